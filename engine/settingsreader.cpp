@@ -1,0 +1,112 @@
+#include <type_traits>
+
+#include "fileio.h"
+#include "gamepaths.h"
+#include "readers.h"
+#include "regions.h"
+
+namespace tarvex {
+namespace {
+
+template <typename... Fs>
+struct Overloaded : Fs... {
+  using Fs::operator()...;
+};
+template <typename... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
+
+template <typename T>
+int LastIndex(std::span<T> items) {
+  return static_cast<int>(items.size()) - 1;
+}
+
+void ReadGroup(const std::string& text, TGenSettings& settings, int group) {
+  for (const SettingKey& key : SettingKeys()) {
+    if (key.group == group) ReadSettingKey(key, text, settings);
+  }
+}
+
+// A count read from the settings file must fit its table; otherwise the
+// previous value stays, so no later loop runs past a table.
+void CheckCount(Session& session, std::int16_t& count, std::int16_t previous, const char* key,
+                int lo, int hi, const std::string& tableNote) {
+  if (count >= lo && count <= hi) return;
+  const int refused = count;
+  count = previous;
+  ShowError(session.ui, "Settings file \"" + DisplayPath(GamePath(session.GameDir, "\\Config\\TarvexGener.csv")) +
+                            "\": " + key + " " + std::to_string(refused) + " is outside " +
+                            std::to_string(lo) + ".." + std::to_string(hi) + " (" + tableNote +
+                            "). The value " + std::to_string(previous) + " is kept.");
+}
+
+}  // namespace
+
+void ReadSettingKey(const SettingKey& key, std::string_view text, TGenSettings& settings) {
+  const std::string_view line = FindSettingsKey(text, key.name);
+  std::visit(Overloaded{
+                 [&](std::int8_t* v) { *v = static_cast<std::int8_t>(SettingNumber(line)); },
+                 [&](std::int16_t* v) { *v = static_cast<std::int16_t>(SettingNumber(line)); },
+                 [&](bool* v) { *v = SettingBool(line); },
+                 [&](std::string* v) {
+                   *v = key.kind == SettingKind::RawList ? SettingList(line) : SettingString(line);
+                 },
+                 [&](std::span<std::string> items) { SplitStringList(SettingList(line), items, LastIndex(items)); },
+                 [&](std::span<std::int16_t> items) { SplitInt16List(SettingList(line), items, LastIndex(items)); },
+                 [&](std::span<std::int8_t> items) { SplitInt8List(SettingList(line), items, LastIndex(items)); },
+             },
+             key.field(settings));
+}
+
+std::string ApplySettingOverrides(const std::string& fileText, const Session& session) {
+  if (session.SettingOverrides.empty()) return fileText;
+  std::string lines;
+  for (const auto& [key, value] : session.SettingOverrides) lines += key + ";" + value + "\r\n";
+  const std::size_t headingEnd = fileText.find("\r\n");
+  if (headingEnd == std::string::npos) return fileText + "\r\n" + lines;
+  return fileText.substr(0, headingEnd + 2) + lines + fileText.substr(headingEnd + 2);
+}
+
+void LoadSettings(Session& session, bool fullLoad) {
+  const auto settingsPath = GamePath(session.GameDir, "\\Config\\TarvexGener.csv");
+  std::error_code ec;
+  if (!std::filesystem::exists(settingsPath, ec)) {
+    ShowError(session.ui, "File TarvexGener.csv not found");
+    return;
+  }
+  if (!std::filesystem::exists(GamePath(session.GameDir, "\\Config\\TarvexGenerNations.csv"), ec)) {
+    ShowError(session.ui, "File TarvexGenerNations.csv not found");
+    return;
+  }
+  const auto text = ReadWholeFile(session.ui, settingsPath);
+  if (!text) return;
+  session.SettingsText = ApplySettingOverrides(*text, session);
+
+  TGenSettings& settings = session.GenSettings;
+  if (fullLoad) {
+    const std::int16_t provinceCount = settings.ProvinceCount;
+    const std::int16_t seaCount = settings.SeaCount;
+    ReadGroup(session.SettingsText, settings, 1);
+    CheckCount(session, settings.ProvinceCount, provinceCount, "ProvinceCount", 1, kMaxProvinceCount,
+               "the province table holds 900 entries, 5 of them after the land provinces");
+    CheckCount(session, settings.SeaCount, seaCount, "SeaCount", 0, kSeaZoneCapacity,
+               "the sea zone table holds 600 entries");
+    ReadAdjacency(session, true);
+  }
+  ReadGroup(session.SettingsText, settings, 2);
+  ReadProvinceStats(session, false, false);
+  ReadNations(session);
+  if (settings.IndivSizeDoubled) {
+    World& world = session.world;
+    for (int n = 1; n <= world.NationsLoaded; ++n) {
+      TNation& nation = world.Nations[n];
+      nation.Size = static_cast<std::int8_t>(Clamp(1, 10, 2 * nation.Size));
+    }
+  }
+}
+
+void Session::OverrideSetting(const std::string& key, const std::string& value) {
+  std::erase_if(SettingOverrides, [&](const auto& entry) { return entry.first == key; });
+  SettingOverrides.emplace_back(key, value);
+}
+
+}  // namespace tarvex

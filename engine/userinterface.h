@@ -1,0 +1,40 @@
+// The engine's only way to reach the user. The command line and the windows
+// implement it; tests replace it with a recorder.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tarvex {
+
+enum class BoxKind { Error, Confirm, Information };
+enum class Button { Ok, Cancel, Yes, No, Abort };
+
+// The title of a message box of that kind: "Error", "Confirm", "Information".
+const char* BoxTitle(BoxKind kind);
+const char* ButtonName(Button button);
+
+class UserInterface {
+ public:
+  virtual ~UserInterface() = default;
+
+  // Shows a modal box with a title given by its kind, the text and the buttons;
+  // returns the button pressed. A box closed without an answer returns the last
+  // button (No, Cancel).
+  virtual Button ShowMessage(BoxKind kind, const std::string& text,
+                             const std::vector<Button>& buttons) = 0;
+  virtual void Beep() = 0;
+  // Position of the run's progress bar, 0..10.
+  virtual void SetProgress(int position) = 0;
+};
+
+// An error box with one OK button.
+void ShowError(UserInterface& ui, const std::string& text);
+// An information box with one OK button.
+void ShowInformation(UserInterface& ui, const std::string& text);
+// A confirmation box with Yes and No; true on Yes.
+bool AskYesNo(UserInterface& ui, const std::string& text);
+
+}  // namespace tarvex

@@ -1,0 +1,94 @@
+#include "backup.h"
+
+#include <gtest/gtest.h>
+
+#include "gamefolder.h"
+
+namespace tarvex {
+namespace {
+
+using testing::GameFolder;
+using testing::TestSession;
+
+const std::vector<std::string> kDatabaseFiles = {"Province.csv", "DiplomaticMatrix.csv", "Colonists.csv",
+                                                 "Traders.csv",  "Revolt.csv",           "Revolt.txt",
+                                                 "Goods.csv",    "tax_stab.csv"};
+
+const char* const kWelcome =
+    "Welcome to Tarvex Scenario Generator.\n"
+    "Do you want to backup original files:\n"
+    "Province.csv, DiplomaticMatrix.csv, Colonists.csv, Traders.csv,\n"
+    "Revolt.csv, Revolt.txt, Goods.csv and tax_stab.csv?";
+
+TEST(FirstRunBackup, YesCopiesTheEightFilesAndSaysWhere) {
+  GameFolder folder;
+  TestSession t(folder.Dir());
+  t.ui.answers = {Button::Yes};
+  RunFirstRunBackup(*t);
+  ASSERT_EQ(t.ui.boxes.size(), 2u);
+  EXPECT_EQ(t.ui.boxes[0].kind, BoxKind::Confirm);
+  EXPECT_EQ(t.ui.boxes[0].text, kWelcome);
+  EXPECT_EQ(t.ui.boxes[0].buttons, (std::vector<Button>{Button::Yes, Button::No}));
+  EXPECT_EQ(t.ui.boxes[1].kind, BoxKind::Information);
+  EXPECT_EQ(t.ui.boxes[1].text, "Original files were stored in " + folder.Dir().string() + "\\BACKUP directory.");
+  for (const auto& name : kDatabaseFiles) EXPECT_EQ(folder.Read("Backup/" + name), folder.Read("DB/" + name)) << name;
+
+  // The next start asks nothing and shows nothing.
+  t.ui.Clear();
+  RunFirstRunBackup(*t);
+  EXPECT_TRUE(t.ui.boxes.empty());
+}
+
+TEST(FirstRunBackup, NoLeavesNothingAndAsksAgainNextTime) {
+  GameFolder folder;
+  TestSession t(folder.Dir());
+  t.ui.answers = {Button::No, Button::No};
+  RunFirstRunBackup(*t);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("Backup")));
+  RunFirstRunBackup(*t);
+  EXPECT_EQ(t.ui.boxes.size(), 2u);
+  EXPECT_EQ(t.ui.boxes[1].text, kWelcome);
+}
+
+TEST(FirstRunBackup, ExistingBackupIsToppedUpWithThreeFilesOnlyAndNeverReplaced) {
+  GameFolder folder;
+  folder.Write("Backup/Goods.csv", "older goods\r\n");
+  folder.Write("DB/Goods.csv", "newer goods\r\n");
+  TestSession t(folder.Dir());
+  RunFirstRunBackup(*t);
+  EXPECT_TRUE(t.ui.boxes.empty());
+  EXPECT_EQ(folder.Read("Backup/Goods.csv"), "older goods\r\n");
+  EXPECT_EQ(folder.Read("Backup/Revolt.txt"), folder.Read("DB/Revolt.txt"));
+  EXPECT_EQ(folder.Read("Backup/tax_stab.csv"), folder.Read("DB/tax_stab.csv"));
+  for (const char* missing : {"Province.csv", "DiplomaticMatrix.csv", "Colonists.csv", "Traders.csv", "Revolt.csv"}) {
+    EXPECT_FALSE(std::filesystem::exists(folder.Path(std::string("Backup/") + missing))) << missing;
+  }
+}
+
+TEST(FirstRunBackup, MissingDatabaseStillCreatesTheBackupAndInforms) {
+  GameFolder folder;
+  folder.Remove("DB");
+  TestSession t(folder.Dir());
+  t.ui.answers = {Button::Yes};
+  RunFirstRunBackup(*t);
+  EXPECT_TRUE(std::filesystem::is_directory(folder.Path("Backup")));
+  EXPECT_TRUE(std::filesystem::is_empty(folder.Path("Backup")));
+  ASSERT_EQ(t.ui.boxes.size(), 2u);
+  EXPECT_EQ(t.ui.boxes[1].kind, BoxKind::Information);
+}
+
+TEST(FirstRunBackup, BlockedBackupDirectoryFailsSilently) {
+  GameFolder folder;
+  // A file named Backup (not a directory) makes the directory impossible: the
+  // copies fail silently and the information box still comes.
+  folder.Write("Backup", "not a directory");
+  TestSession t(folder.Dir());
+  t.ui.answers = {Button::Yes};
+  RunFirstRunBackup(*t);
+  EXPECT_EQ(folder.Read("Backup"), "not a directory");
+  ASSERT_EQ(t.ui.boxes.size(), 2u);
+  EXPECT_TRUE(t.ui.Errors().empty());
+}
+
+}  // namespace
+}  // namespace tarvex
