@@ -133,13 +133,14 @@ void ReadNations(Session& session) {
   world.NationsLoaded = 0;
 
   RecordFile file(session.ui, path, *text);
-  if (file.AtEnd()) {
-    file.ReportFile("holds no nation.");
-    return;
-  }
   for (int n = 1; !file.AtEnd(); ++n) {
     const std::string_view line = file.NextLine();
-    if (line.find(';') == std::string_view::npos) return;
+    if (line.find(';') == std::string_view::npos) {
+      // A line without ';' ends the records; ending before any nation is not
+      // a nations file at all.
+      if (world.NationsLoaded == 0) file.ReportFile("holds no nation.");
+      return;
+    }
     if (n > kNationCapacity) {
       file.ReportLine("more than " + std::to_string(kNationCapacity) +
                       " nations; the nations table holds " + std::to_string(kNationCapacity) + ".");
@@ -149,6 +150,10 @@ void ReadNations(Session& session) {
     if (ReadNationRecord(session, file, line, n) == RecordResult::Stop) return;
     ++world.NationsLoaded;
   }
+  // The records end with an END line or a line without ';'; text that simply
+  // runs out was cut short.
+  file.ReportFile(world.NationsLoaded == 0 ? "holds no nation."
+                                           : "ends without its END line: it may be truncated.");
 }
 
 }  // namespace tarvex

@@ -20,10 +20,29 @@ int LastIndex(std::span<T> items) {
   return static_cast<int>(items.size()) - 1;
 }
 
-void ReadGroup(const std::string& text, TGenSettings& settings, int group) {
+// Reads every key of the group; returns the keys the text lacks.
+std::vector<std::string> ReadGroup(const std::string& text, TGenSettings& settings, int group) {
+  std::vector<std::string> missing;
   for (const SettingKey& key : SettingKeys()) {
-    if (key.group == group) ReadSettingKey(key, text, settings);
+    if (key.group != group) continue;
+    if (FindSettingsKey(text, key.name).empty()) missing.push_back(key.name);
+    ReadSettingKey(key, text, settings);
   }
+  return missing;
+}
+
+// A missing key silently becomes -1, true or empty, which hides a truncated
+// file or a misspelt key: name them.
+void ReportMissingKeys(Session& session, const std::vector<std::string>& missing) {
+  if (missing.empty()) return;
+  constexpr std::size_t kNamed = 10;
+  std::string names;
+  for (std::size_t i = 0; i < missing.size() && i < kNamed; ++i) names += (i ? ", " : "") + missing[i];
+  if (missing.size() > kNamed) names += " and " + std::to_string(missing.size() - kNamed) + " more";
+  ShowError(session.ui, "Settings file \"" + DisplayPath(GamePath(session.GameDir, "\\Config\\TarvexGener.csv")) +
+                            "\" lacks " + std::to_string(missing.size()) +
+                            (missing.size() == 1 ? " key" : " keys") + ", which take their fallback values: " +
+                            names + ".");
 }
 
 // A count read from the settings file must fit its table; otherwise the
@@ -81,18 +100,23 @@ void LoadSettings(Session& session, bool fullLoad) {
   if (!text) return;
   session.SettingsText = ApplySettingOverrides(*text, session);
 
+  // The groups are read before the borders: the borders need only the counts,
+  // and a message about missing keys comes before what follows from them.
   TGenSettings& settings = session.GenSettings;
+  const std::int16_t provinceCount = settings.ProvinceCount;
+  const std::int16_t seaCount = settings.SeaCount;
+  std::vector<std::string> missing;
+  if (fullLoad) missing = ReadGroup(session.SettingsText, settings, 1);
+  const auto missingGroup2 = ReadGroup(session.SettingsText, settings, 2);
+  missing.insert(missing.end(), missingGroup2.begin(), missingGroup2.end());
+  ReportMissingKeys(session, missing);
   if (fullLoad) {
-    const std::int16_t provinceCount = settings.ProvinceCount;
-    const std::int16_t seaCount = settings.SeaCount;
-    ReadGroup(session.SettingsText, settings, 1);
     CheckCount(session, settings.ProvinceCount, provinceCount, "ProvinceCount", 1, kMaxProvinceCount,
                "the province table holds 900 entries, 5 of them after the land provinces");
     CheckCount(session, settings.SeaCount, seaCount, "SeaCount", 0, kSeaZoneCapacity,
                "the sea zone table holds 600 entries");
     ReadAdjacency(session, true);
   }
-  ReadGroup(session.SettingsText, settings, 2);
   ReadProvinceStats(session, false, false);
   ReadNations(session);
   if (settings.IndivSizeDoubled) {

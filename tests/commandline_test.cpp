@@ -1,0 +1,512 @@
+// The command line run in-process on a tiny game folder made in a temporary
+// directory: two land provinces (plus the five records after them), one sea
+// zone and two nations.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "commandline.h"
+#include "consoleui.h"
+#include "settings.h"
+#include "textencoding.h"
+
+namespace tarvex {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+// The game's configuration files end every line with CR LF.
+std::string CrLf(std::initializer_list<std::string> lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  return text;
+}
+
+// An adjacency table: 32-bit little-endian entries.
+std::string Table(std::initializer_list<std::int32_t> entries) {
+  std::string bytes;
+  for (const std::int32_t entry : entries) {
+    for (int shift = 0; shift < 32; shift += 8) {
+      bytes.push_back(static_cast<char>((static_cast<std::uint32_t>(entry) >> shift) & 0xFF));
+    }
+  }
+  return bytes;
+}
+
+void WriteFile(const fs::path& path, const std::string& bytes) {
+  fs::create_directories(path.parent_path());
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+const char* const kDatabaseFiles[] = {"Province.csv", "DiplomaticMatrix.csv", "Colonists.csv",
+                                      "Traders.csv",  "Revolt.csv",           "Revolt.txt",
+                                      "Goods.csv",    "tax_stab.csv"};
+
+const std::string kWelcome =
+    "Confirm: Welcome to Tarvex Scenario Generator.\n"
+    "Do you want to backup original files:\n"
+    "Province.csv, DiplomaticMatrix.csv, Colonists.csv, Traders.csv,\n"
+    "Revolt.csv, Revolt.txt, Goods.csv and tax_stab.csv?";
+
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+class CommandLineTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::string pattern = (fs::temp_directory_path() / "tarvex-cli-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    root_ = pattern;
+    game_ = root_ / "game";
+    fs::create_directories(game_);
+  }
+
+  void TearDown() override {
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+  }
+
+  // Every key of the table, so no key takes a fallback value; the values the
+  // tests look at are set here, every other key reads 0.
+  static std::string SettingsFile() {
+    const std::map<std::string, std::string> values = {
+        {"ProvinceCount", "2"},
+        {"SeaCount", "1"},
+        {"Temperature", "-2;colder world"},
+        {"ScenarioName", "Tiny world"},
+        {"TerainProbs", "30;20;15;10;5"},
+        {"GoodsNames", "grain;wine"},
+        {"ReligNames", "catholic;protestant;reformed;orthodox;sunni;shiite;pagan;confucian"},
+        {"TechGroupNames", "western;eastern;muslim;chinese"},
+        {"SpecifiedMajors", "AAA;BBB"},
+        {"IsRandomClimate", "1"},
+    };
+    std::string text = CrLf({"Key;Value;Comment"});
+    for (const SettingKey& key : SettingKeys()) {
+      const auto value = values.find(key.name);
+      text += CrLf({key.name + ";" + (value == values.end() ? "0" : value->second)});
+    }
+    return text;
+  }
+
+  void WriteGame() {
+    WriteFile(Config("TarvexGener.csv"), SettingsFile());
+    // 0xE9 and 0x80 are "é" and "€" in Windows-1252.
+    WriteFile(Config("TarvexGenerProvince.csv"),
+              CrLf({"Name;Coast;Religion;C1;Climate;Manpower;Income;Terrain;Mine;Goods;Port;Flag;C2;"
+                    "Colon;NatPop;NatCombat;NatPresent;Trade;NatTol;Muslim;X;Y",
+                    "Cit\xE9 \x80;coastal;catholic;0;3;-5;4;1;0;wine;1;0;0;2;1200;-3;1;-2;4;0;100;200",
+                    "Inland;inland;protestant;0;5;2;3;0;0;grain;0;0;0;1;0;0;0;0;0;0;120;210",
+                    "S1466;inland;;0;0;0;0;0;0;;0;0;0;0;0;0;0;0;0;0;0;0",
+                    "S1467;inland;;0;0;0;0;0;0;;0;0;0;0;0;0;0;0;0;0;0;0",
+                    "S1468;inland;;0;0;0;0;0;0;;0;0;0;0;0;0;0;0;0;0;0;0",
+                    "S1469;inland;;0;0;0;0;0;0;;0;0;0;0;0;0;0;0;0;0;0;0",
+                    "S1470;inland;;0;0;0;0;0;0;;0;0;0;0;0;0;0;0;0;0;0;0"}));
+    WriteFile(Config("TarvexGenerSea.csv"),
+              CrLf({"Name;Climate;Ice;Storm;Galleys;Coldness", "North Sea;7;1;0;1;-3"}));
+    WriteFile(Config("TarvexGenerNations.csv"),
+              CrLf({"Tag;Name;Religion;Start;Size;Dynamism;Gold;TechGroup;Land;Naval;Trade;Infra;"
+                    "Stability;Inf;Cav;Art;War;Gal;Tra;AI;Specifics",
+                    "AAA;Aland;catholic;1;3;150;200;western;2;1;1;1;-1;10;5;2;3;1;1;aaa.ai;Port;CoT",
+                    "BBB;B\xF6rland;protestant;2;2;100;100;eastern;1;1;1;1;0", "END;"}));
+    // Province 1 borders province 2 and the other way round.
+    WriteFile(Config("TarvexGenerProvinceAdjIndex.tbl"), Table({0, 1, 2}));
+    WriteFile(Config("TarvexGenerProvinceAdjDataOrig.tbl"), Table({2, 1}));
+    for (const char* name : kDatabaseFiles) {
+      WriteFile(game_ / "DB" / name, CrLf({"heading", std::string("contents of ") + name}));
+    }
+  }
+
+  fs::path Config(const std::string& name) const { return game_ / "Config" / name; }
+
+  Result Run(const std::vector<std::string>& args) {
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunCommandLine(args, out, err, root_ / "bin");
+    return {status, out.str(), err.str()};
+  }
+
+  // A clean batch run on the game folder, dumped to standard output.
+  Json Inspect(std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {"--batch", "--game-dir", game_.string(), "--inspect", "-"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    const Result result = Run(args);
+    EXPECT_EQ(result.status, 0) << result.err;
+    return Json::parse(result.out);
+  }
+
+  fs::path root_;
+  fs::path game_;
+};
+
+// Restores the working directory when a test leaves.
+class WorkingDirectory {
+ public:
+  explicit WorkingDirectory(const fs::path& dir) : saved_(fs::current_path()) { fs::current_path(dir); }
+  ~WorkingDirectory() { fs::current_path(saved_); }
+
+ private:
+  fs::path saved_;
+};
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+TEST_F(CommandLineTest, UsageErrorsStopBeforeAnythingRuns) {
+  WriteGame();
+  const std::string game = game_.string();
+  struct Case {
+    std::vector<std::string> args;
+    std::string named;  // what the first line of the error names
+  };
+  const std::vector<Case> cases = {
+      {{"--game-dir", game}, "--batch"},
+      {{"--game-dir", game, "--inspect", "-"}, "--batch"},
+      {{"--batch", "--game-dir", game, "--frobnicate"}, "--frobnicate"},
+      {{"--batch", "--game-dir", game, "stray"}, "stray"},
+      {{"--batch", "--game-dir", game, "--seed", "x"}, "--seed"},
+      {{"--batch", "--game-dir", game, "--seed", "-1"}, "--seed"},
+      {{"--batch", "--game-dir", game, "--seed", "4294967296"}, "--seed"},
+      {{"--batch", "--game-dir", game, "--seed", "0x10"}, "--seed"},
+      {{"--batch", "--game-dir", game, "--seed"}, "--seed"},
+      {{"--batch", "--game-dir", game, "--backup", "maybe"}, "--backup"},
+      {{"--batch", "--game-dir", game, "--set", "Temperature"}, "--set"},
+      {{"--batch", "--game-dir", game, "--set", "Temprature=1"}, "Temprature"},
+      {{"--batch", "--game-dir", game, "--set", "=1"}, "--set"},
+      {{"--batch", "--game-dir", game, "--set", "Temperature=1", "--set", "temperature=2"},
+       "temperature"},
+      {{"--batch", "--game-dir", (root_ / "nowhere").string()}, "--game-dir"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    const Result result = Run(c.args);
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    const auto lines = Lines(result.err);
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0].rfind("TarvexGenerator: ", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find(c.named), std::string::npos) << lines[0];
+    EXPECT_NE(result.err.find("Usage: TarvexGenerator"), std::string::npos);
+    EXPECT_EQ(result.err.find("Confirm:"), std::string::npos);
+    EXPECT_FALSE(fs::exists(game_ / "Backup"));
+  }
+}
+
+TEST_F(CommandLineTest, HelpPrintsUsageOnStandardOutput) {
+  WriteGame();
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"-h"}, {"--batch", "--game-dir", game_.string(), "--help"}}) {
+    SCOPED_TRACE(::testing::PrintToString(args));
+    const Result result = Run(args);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.out, Usage());
+    for (const char* option : {"--batch", "--game-dir", "--seed", "--set", "--backup", "--inspect"}) {
+      EXPECT_NE(result.out.find(option), std::string::npos) << option;
+    }
+    EXPECT_FALSE(fs::exists(game_ / "Backup"));
+  }
+}
+
+TEST_F(CommandLineTest, MissingSettingsFileIsAnErrorBox) {
+  const Result result = Run({"--batch", "--game-dir", game_.string(), "--backup", "no"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.err, kWelcome + " -> No\nError: File TarvexGener.csv not found\n");
+}
+
+TEST_F(CommandLineTest, BackupQuestionIsAnsweredFromTheCommandLine) {
+  struct Case {
+    std::vector<std::string> backupOption;
+    std::string answer;
+    bool backedUp;
+  };
+  const std::vector<Case> cases = {
+      {{}, "Yes", true},
+      {{"--backup", "yes"}, "Yes", true},
+      {{"--backup", "no"}, "No", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.backupOption));
+    fs::remove_all(game_);
+    WriteGame();
+    std::vector<std::string> args = {"--batch", "--game-dir", game_.string()};
+    args.insert(args.end(), c.backupOption.begin(), c.backupOption.end());
+
+    Result result = Run(args);
+    EXPECT_EQ(result.status, 0) << result.err;
+    std::string expected = kWelcome + " -> " + c.answer + "\n";
+    if (c.backedUp) {
+      expected += "Information: Original files were stored in " + game_.string() + "\\BACKUP directory.\n";
+    }
+    EXPECT_EQ(result.err, expected);
+    ASSERT_EQ(fs::exists(game_ / "Backup"), c.backedUp);
+    if (!c.backedUp) continue;
+    for (const char* name : kDatabaseFiles) {
+      EXPECT_EQ(ReadFile(game_ / "Backup" / name), ReadFile(game_ / "DB" / name)) << name;
+    }
+
+    // The backup folder records the backup: the next start asks nothing.
+    result = Run(args);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, "");
+  }
+}
+
+TEST_F(CommandLineTest, SetReplacesSettingsKeysLastOneWinning) {
+  WriteGame();
+  const std::string settingsFile = ReadFile(Config("TarvexGener.csv"));
+  struct Case {
+    std::vector<std::string> sets;
+    std::string key;
+    Json expected;
+  };
+  const std::vector<Case> cases = {
+      {{}, "Temperature", -2},
+      {{"Temperature=1", "Temperature=3"}, "Temperature", 3},
+      {{"TerainProbs=1;2;3;4;5"}, "TerainProbs", {1, 2, 3, 4, 5}},
+      {{"TerainProbs=9", "TerainProbs=7;6"}, "TerainProbs", {7, 6, 0, 0, 0}},
+      {{"ScenarioName=A=B"}, "ScenarioName", "A=B"},
+      {{"ScenarioName="}, "ScenarioName", ""},
+      {{"SpecifiedMajors=CCC;DDD"}, "SpecifiedMajors", "CCC;DDD"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.sets));
+    std::vector<std::string> args;
+    for (const std::string& set : c.sets) args.insert(args.end(), {"--set", set});
+    const Json dump = Inspect(args);
+    EXPECT_EQ(dump.at("settings").at(c.key), c.expected);
+  }
+  EXPECT_EQ(ReadFile(Config("TarvexGener.csv")), settingsFile);
+}
+
+TEST_F(CommandLineTest, InspectDumpsWhatWasLoaded) {
+  WriteGame();
+  const Json dump = Inspect();
+
+  std::vector<std::string> topLevel;
+  for (const auto& item : dump.items()) topLevel.push_back(item.key());
+  EXPECT_EQ(topLevel, (std::vector<std::string>{"settings", "nationsLoaded", "provinces", "seaZones", "nations"}));
+
+  // Every key by its settings-file name, lists at their full capacity.
+  const Json& settings = dump.at("settings");
+  EXPECT_EQ(settings.size(), SettingKeys().size());
+  for (const SettingKey& key : SettingKeys()) EXPECT_TRUE(settings.contains(key.name)) << key.name;
+  EXPECT_EQ(settings.at("Temperature"), -2);
+  EXPECT_EQ(settings.at("ProvinceCount"), 2);
+  EXPECT_EQ(settings.at("IndivSizeDoubled"), false);
+  EXPECT_EQ(settings.at("IsRandomClimate"), true);
+  EXPECT_EQ(settings.at("ScenarioName"), "Tiny world");
+  EXPECT_EQ(settings.at("SpecifiedMajors"), "AAA;BBB");
+  EXPECT_EQ(settings.at("GoodsNames").size(), 18u);
+  EXPECT_EQ(settings.at("GoodsNames").at(1), "wine");
+  EXPECT_EQ(settings.at("ReligNames").size(), 8u);
+  EXPECT_EQ(settings.at("TerainProbs"), Json({30, 20, 15, 10, 5}));
+  EXPECT_EQ(settings.at("Temper-4ClimateNew").size(), 9u);
+  EXPECT_EQ(settings.at("TaxStab5").size(), 7u);
+
+  EXPECT_EQ(dump.at("nationsLoaded"), 2);
+  ASSERT_EQ(dump.at("provinces").size(), 7u);  // the land provinces and the five after them
+  ASSERT_EQ(dump.at("seaZones").size(), 1u);
+  ASSERT_EQ(dump.at("nations").size(), 2u);
+
+  const Json& city = dump.at("provinces").at(0);
+  EXPECT_EQ(city.at("id"), 1);
+  EXPECT_EQ(city.at("Name"), "Cit\u00e9 \u20ac");
+  EXPECT_TRUE(city.at("Manpower").is_number_integer());
+  EXPECT_EQ(city.at("Manpower"), -5);
+  EXPECT_EQ(city.at("NativCombat"), -3);
+  EXPECT_EQ(city.at("NativPopulation"), 1200);
+  EXPECT_EQ(city.at("IsCoastal"), true);
+  EXPECT_EQ(city.at("Owner"), 1);
+  EXPECT_EQ(city.at("Adjacent"), Json({2, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(dump.at("provinces").at(6).at("Name"), "S1470");
+
+  const Json& sea = dump.at("seaZones").at(0);
+  EXPECT_EQ(sea.at("Name"), "North Sea");
+  EXPECT_EQ(sea.at("Coldness"), -3);
+  EXPECT_EQ(sea.at("HasIce"), true);
+
+  const Json& aland = dump.at("nations").at(0);
+  EXPECT_EQ(aland.at("Tag"), "AAA");
+  EXPECT_EQ(aland.at("Stability"), -1);
+  EXPECT_EQ(aland.at("Specifics"), SpecificPort | SpecificCoT);
+  EXPECT_EQ(aland.at("StartLoc"), 1);
+  EXPECT_EQ(aland.at("OwnedProvinces"), Json({1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+  EXPECT_EQ(aland.at("KnownExtra").size(), 11u);
+  EXPECT_EQ(dump.at("nations").at(1).at("Name"), "B\u00f6rland");
+  EXPECT_EQ(dump.at("nations").at(1).at("StartLoc"), 2);
+}
+
+TEST_F(CommandLineTest, InspectEntriesCarryEveryFieldByName) {
+  WriteGame();
+  const Json dump = Inspect();
+  const std::vector<std::pair<std::string, std::vector<std::string>>> tables = {
+      {"provinces",
+       {"id", "Name", "IsCoastal", "Religion", "CarriedValue1", "Climate", "Manpower", "Income",
+        "Terrain", "MineValue", "Goods", "PortSeaZone", "CarriedFlag", "CarriedValue2",
+        "ColonDifficulty", "NativPopulation", "NativCombat", "NativPresent", "TradeNegotiation",
+        "NativTolerance", "MuslimFactor", "MapX", "MapY", "Owner", "Adjacent"}},
+      {"seaZones", {"id", "Name", "Climate", "HasIce", "HasStorm", "GalleysAllowed", "Coldness"}},
+      {"nations",
+       {"id", "Tag", "Name", "Religion", "Size", "Dynamism", "Gold", "TechGroup", "LandTech",
+        "NavalTech", "TradeTech", "InfraTech", "Stability", "Infantry", "Cavalry", "Artillery",
+        "Warships", "Galleys", "Transports", "AiFile", "Specifics", "StartLoc", "OwnedProvinces",
+        "KnownExtra", "Shortfall", "SeaAccess"}},
+  };
+  for (const auto& [table, fields] : tables) {
+    for (const Json& entry : dump.at(table)) {
+      std::vector<std::string> keys;
+      for (const auto& item : entry.items()) keys.push_back(item.key());
+      std::sort(keys.begin(), keys.end());
+      std::vector<std::string> expected = fields;
+      std::sort(expected.begin(), expected.end());
+      EXPECT_EQ(keys, expected) << table << " " << entry.at("id");
+    }
+  }
+}
+
+TEST_F(CommandLineTest, InspectToAFileMatchesStandardOutput) {
+  WriteGame();
+  const fs::path file = root_ / "dump.json";
+  const Result toFile = Run({"--batch", "--game-dir", game_.string(), "--seed", "7", "--inspect", file.string()});
+  EXPECT_EQ(toFile.status, 0) << toFile.err;
+  EXPECT_EQ(toFile.out, "");
+  const std::string text = ReadFile(file);
+  ASSERT_FALSE(text.empty());
+  EXPECT_EQ(text.back(), '\n');
+
+  const Result toOut = Run({"--batch", "--game-dir", game_.string(), "--inspect", "-"});
+  EXPECT_EQ(toOut.out, text);
+}
+
+TEST_F(CommandLineTest, InspectStillDumpsAfterAnErrorBox) {
+  WriteGame();
+  fs::remove(Config("TarvexGenerNations.csv"));
+  const Result result = Run({"--batch", "--game-dir", game_.string(), "--inspect", "-"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find("\nError: File TarvexGenerNations.csv not found\n"), std::string::npos)
+      << result.err;
+  const Json dump = Json::parse(result.out);
+  EXPECT_EQ(dump.at("nationsLoaded"), 0);
+  EXPECT_EQ(dump.at("provinces").size(), 5u);  // nothing was read: ProvinceCount is still 0
+}
+
+TEST_F(CommandLineTest, InspectFileThatCannotBeWrittenIsAnError) {
+  WriteGame();
+  const fs::path file = root_ / "missing-folder" / "dump.json";
+  const Result result = Run({"--batch", "--game-dir", game_.string(), "--inspect", file.string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.err.find(file.string()), std::string::npos) << result.err;
+  EXPECT_FALSE(fs::exists(file));
+}
+
+TEST_F(CommandLineTest, GameFolderIsMadeAbsolute) {
+  WriteGame();
+  const fs::path elsewhere = root_ / "elsewhere";
+  fs::create_directories(elsewhere);
+  const WorkingDirectory cwd(elsewhere);
+  const std::string summary = "Loaded " + game_.string() + ": 2 provinces, 1 sea zones, 2 nations; seed 42\n";
+  for (const char* dir : {"../game", "../game/", "./../game"}) {
+    SCOPED_TRACE(dir);
+    const Result result = Run({"--batch", "--game-dir", dir, "--seed", "42"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, summary);
+  }
+  EXPECT_TRUE(fs::exists(game_ / "Backup"));
+  EXPECT_FALSE(fs::exists(elsewhere / "Backup"));
+}
+
+TEST_F(CommandLineTest, GameFolderDefaultsToTheProgramsFolder) {
+  WriteGame();
+  const WorkingDirectory cwd(root_);
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunCommandLine({"--batch", "--seed", "4294967295"}, out, err, game_);
+  EXPECT_EQ(status, 0) << err.str();
+  EXPECT_EQ(out.str(), "Loaded " + game_.string() + ": 2 provinces, 1 sea zones, 2 nations; seed 4294967295\n");
+}
+
+TEST(ConsoleUiTest, PrintsEveryBoxAndAnswersQuestions) {
+  struct Case {
+    BoxKind kind;
+    std::vector<Button> buttons;
+    Button answer;
+    std::string printed;
+  };
+  const std::vector<Case> cases = {
+      {BoxKind::Error, {Button::Ok}, Button::Ok, "Error: two\nlines\n"},
+      {BoxKind::Information, {Button::Ok}, Button::Ok, "Information: two\nlines\n"},
+      {BoxKind::Confirm, {Button::Yes, Button::No}, Button::Yes, "Confirm: two\nlines -> Yes\n"},
+      {BoxKind::Confirm, {Button::Ok, Button::Cancel}, Button::Ok, "Confirm: two\nlines -> OK\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.printed);
+    std::ostringstream err;
+    ConsoleUi ui(err);
+    EXPECT_EQ(ui.ShowMessage(c.kind, "two\nlines", c.buttons), c.answer);
+    EXPECT_EQ(err.str(), c.printed);
+    EXPECT_EQ(ui.ErrorCount(), c.kind == BoxKind::Error ? 1 : 0);
+  }
+}
+
+TEST(ConsoleUiTest, AnswersCanBeSetPerButtonSet) {
+  std::ostringstream err;
+  ConsoleUi ui(err);
+  ui.SetAnswer({Button::Ok, Button::Cancel}, Button::Cancel);
+  ui.SetAnswer({Button::Yes, Button::No}, Button::No);
+  EXPECT_EQ(ui.ShowMessage(BoxKind::Confirm, "Quit?", {Button::Ok, Button::Cancel}), Button::Cancel);
+  EXPECT_EQ(ui.ShowMessage(BoxKind::Confirm, "Back up?", {Button::Yes, Button::No}), Button::No);
+  // A button set without an answer of its own takes its first button.
+  EXPECT_EQ(ui.ShowMessage(BoxKind::Confirm, "Go on?", {Button::Abort, Button::Cancel}), Button::Abort);
+  EXPECT_EQ(err.str(), "Confirm: Quit? -> Cancel\nConfirm: Back up? -> No\nConfirm: Go on? -> Abort\n");
+}
+
+TEST(TextEncodingTest, Windows1252BecomesUtf8) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"plain ASCII ;-)", "plain ASCII ;-)"},
+      {"\x7F", "\x7F"},
+      {"\x80", "\u20ac"},
+      {"\x8A\x8C\x8E", "\u0160\u0152\u017d"},
+      {"\x91\x92\x93\x94", "\u2018\u2019\u201c\u201d"},
+      {"\x96\x97\x99", "\u2013\u2014\u2122"},
+      {"\x9F", "\u0178"},
+      // Undefined in Windows-1252: kept as the C1 control of the same number.
+      {"\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
+      {"\xA0", "\u00a0"},
+      {"Cit\xE9", "Cit\u00e9"},
+      {"\xFF", "\u00ff"},
+      {std::string("a\0b", 3), std::string("a\0b", 3)},
+  };
+  for (const auto& [bytes, utf8] : cases) {
+    SCOPED_TRACE(::testing::PrintToString(bytes));
+    EXPECT_EQ(Windows1252ToUtf8(bytes), utf8);
+  }
+}
+
+}  // namespace
+}  // namespace tarvex

@@ -17,6 +17,7 @@ struct NationsCase {
   explicit NationsCase(const std::vector<std::string>& records) : t(folder.Dir()) {
     std::vector<std::string> lines = {kHeading};
     lines.insert(lines.end(), records.begin(), records.end());
+    lines.push_back("END;;;");
     folder.WriteLines("Config/TarvexGenerNations.csv", lines);
     LoadSettings(*t, true);
   }
@@ -72,7 +73,7 @@ TEST(ReadNations, ReadsEveryFieldOfTheDocumentedRecord) {
 }
 
 TEST(ReadNations, EndFirstLoadsNoNation) {
-  NationsCase c({"END;;;", Record("AAA", 1)});
+  NationsCase c({"END;;;", Record("AAA", 1), "not a record"});
   EXPECT_EQ(c.t.world().NationsLoaded, 0);
   for (int p = 1; p <= 6; ++p) EXPECT_EQ(c.t.world().Provinces[p].Owner, 0);
   EXPECT_TRUE(c.t.ui.boxes.empty());
@@ -165,20 +166,44 @@ TEST(ReadNations, MoreThanAHundredNationsAreRefused) {
   EXPECT_NE(errors.back().find("line 102: more than 100 nations"), std::string::npos) << errors.back();
 }
 
-TEST(ReadNations, EmptyFileIsReported) {
-  GameFolder folder;
-  folder.Write("Config/TarvexGenerNations.csv", "");
-  TestSession t(folder.Dir());
-  LoadSettings(*t, true);
-  EXPECT_EQ(t.ui.Errors(), std::vector<std::string>{"File \"" +
-                                                    DisplayPath(folder.Path("Config/TarvexGenerNations.csv")) +
-                                                    "\" holds no nation."});
-  EXPECT_EQ(t.world().NationsLoaded, 0);
+TEST(ReadNations, FilesWithoutNationsOrCutShortAreReported) {
+  struct Case {
+    std::string name;
+    std::string text;
+    std::string problem;
+    int loaded;
+  };
+  const std::string two = testing::CrLf({kHeading, Record("AAA", 1), Record("BBB", 2)});
+  const Case cases[] = {
+      {"empty", "", "holds no nation.", 0},
+      {"heading only", testing::CrLf({kHeading}), "holds no nation.", 0},
+      {"no record", testing::CrLf({kHeading, "", Record("AAA", 1)}), "holds no nation.", 0},
+      {"cut after a record", two, "ends without its END line: it may be truncated.", 2},
+      {"cut inside a record", two.substr(0, two.size() - 6), "ends without its END line: it may be truncated.", 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameFolder folder;
+    folder.Write("Config/TarvexGenerNations.csv", c.text);
+    TestSession t(folder.Dir());
+    LoadSettings(*t, true);
+    EXPECT_EQ(t.ui.Errors(), std::vector<std::string>{
+                                 "File \"" + DisplayPath(folder.Path("Config/TarvexGenerNations.csv")) + "\" " +
+                                 c.problem});
+    EXPECT_EQ(t.world().NationsLoaded, c.loaded);
+  }
+}
+
+TEST(ReadNations, ALineWithoutSemicolonEndsTheRecordsQuietly) {
+  NationsCase c({Record("AAA", 1), "", Record("BBB", 2)});
+  EXPECT_TRUE(c.t.ui.boxes.empty());
+  EXPECT_EQ(c.t.world().NationsLoaded, 1);
+  EXPECT_EQ(c.t.world().Provinces[2].Owner, 0);
 }
 
 TEST(ReadNations, SwitchingToZudStatisticsRereadsAndResetsOwners) {
   GameFolder folder;
-  folder.WriteLines("Config/TarvexGenerNationsZUD.csv", {kHeading, Record("ZZZ", 2, 4)});
+  folder.WriteLines("Config/TarvexGenerNationsZUD.csv", {kHeading, Record("ZZZ", 2, 4), "END;;;"});
   TestSession t(folder.Dir());
   LoadSettings(*t, true);
   t.settings().NationStats = 1;

@@ -146,6 +146,47 @@ TEST(LoadSettings, MissingFilesChangeNothing) {
   }
 }
 
+TEST(LoadSettings, MissingKeysAreNamedInOneMessage) {
+  GameFolder folder;
+  auto lines = GameFolder::SettingsLines();
+  for (const char* key : {"Temperature;", "TerainProbs;", "TaxStab5;"}) {
+    std::erase_if(lines, [&](const std::string& line) { return line.rfind(key, 0) == 0; });
+  }
+  folder.WriteLines("Config/TarvexGener.csv", lines);
+  TestSession t(folder.Dir());
+  LoadSettings(*t, true);
+  const std::string prefix = "Settings file \"" + DisplayPath(folder.Path("Config/TarvexGener.csv")) + "\" lacks ";
+  EXPECT_EQ(t.ui.Errors(), std::vector<std::string>{prefix +
+                                                    "3 keys, which take their fallback values: Temperature, "
+                                                    "TerainProbs, TaxStab5."});
+  EXPECT_EQ(t.settings().Temperature, -1);
+  // A partial load reads group 2 only, so it names only group 2 keys.
+  t.ui.Clear();
+  LoadSettings(*t, false);
+  EXPECT_EQ(t.ui.Errors(), std::vector<std::string>{prefix +
+                                                    "2 keys, which take their fallback values: TerainProbs, "
+                                                    "TaxStab5."});
+  // An override supplies a key the file lacks.
+  t.ui.Clear();
+  t->OverrideSetting("TerainProbs", "1");
+  t->OverrideSetting("TaxStab5", "1");
+  LoadSettings(*t, false);
+  EXPECT_TRUE(t.ui.boxes.empty());
+}
+
+TEST(LoadSettings, EmptySettingsFileNamesTheFirstTenMissingKeys) {
+  GameFolder folder;
+  folder.Write("Config/TarvexGener.csv", "");
+  TestSession t(folder.Dir());
+  LoadSettings(*t, true);
+  ASSERT_GE(t.ui.Errors().size(), 2u);
+  const std::string first = t.ui.Errors()[0];
+  EXPECT_NE(first.find("lacks " + std::to_string(SettingKeys().size()) + " keys"), std::string::npos) << first;
+  EXPECT_NE(first.find(": ScenarioFileName, ScenarioName, StartYear,"), std::string::npos) << first;
+  EXPECT_NE(first.find(" and " + std::to_string(SettingKeys().size() - 10) + " more."), std::string::npos) << first;
+  EXPECT_NE(t.ui.Errors()[1].find("ProvinceCount -1 is outside"), std::string::npos);
+}
+
 TEST(LoadSettings, PartialLoadKeepsTheWindowsValuesAndRereadsTheRest) {
   GameFolder folder;
   TestSession t(folder.Dir());

@@ -74,7 +74,7 @@ std::string GameFolder::Read(const std::string& relative) const {
 void GameFolder::Remove(const std::string& relative) const { std::filesystem::remove_all(Path(relative)); }
 
 std::vector<std::string> GameFolder::SettingsLines() {
-  return {
+  std::vector<std::string> lines = {
       "Key;Value;Comment",
       "ScenarioFileName;testworld",
       "ScenarioName;Test World",
@@ -103,6 +103,12 @@ std::vector<std::string> GameFolder::SettingsLines() {
       "MediterraneanRangeMax;7",
       "TerainProbs;30;20;15;10;5",
   };
+  // Every other key with the value 0, so the file is complete.
+  const std::string text = CrLf(lines);
+  for (const SettingKey& key : SettingKeys()) {
+    if (text.find("\r\n" + key.name + ";") == std::string::npos) lines.push_back(key.name + ";0");
+  }
+  return lines;
 }
 
 std::vector<std::string> GameFolder::ProvinceLines() {
