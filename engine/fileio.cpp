@@ -5,6 +5,7 @@
 #include <new>
 #include <system_error>
 
+#include "gamefiles.h"
 #include "gamepaths.h"
 
 namespace tarvex {
@@ -20,14 +21,6 @@ void Report(UserInterface& ui, const std::string& message) {
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
 
 std::string_view UpToNul(std::string_view text) { return text.substr(0, text.find('\0')); }
-
-// A sibling name that no game file uses, so a crash mid-write never leaves a
-// truncated file under the real name.
-std::filesystem::path TemporarySibling(const std::filesystem::path& target) {
-  std::filesystem::path temp = target;
-  temp.replace_filename("." + target.filename().string() + ".tarvex-partial");
-  return temp;
-}
 
 bool WriteAll(const std::filesystem::path& path, std::string_view text, bool append,
               bool& opened) {
@@ -112,9 +105,11 @@ bool WriteWholeFile(UserInterface& ui, const std::filesystem::path& path, std::s
   text = UpToNul(text);
   std::error_code ec;
   const bool appending = append && std::filesystem::exists(path, ec);
-  const std::filesystem::path target = appending ? path : TemporarySibling(path);
+  const std::filesystem::path target = appending ? path : PartialSibling(path);
+  // A read-only file is never replaced (the run clears the mark on the files
+  // it means to write).
   bool opened = false;
-  bool written = WriteAll(target, text, appending, opened);
+  bool written = !IsReadOnly(path) && WriteAll(target, text, appending, opened);
   if (!opened) {
     Report(ui, std::string("Cannot ") + (append ? "append" : "create") + " file " + Quoted(shown) +
                    " on disk !");

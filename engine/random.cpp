@@ -34,9 +34,12 @@ std::uint32_t RandomGenerator::Next() {
 }
 
 std::int32_t RandomGenerator::Random(std::int32_t n) {
+  // Every call is one draw of the sequence, even an empty range, so the draws
+  // that follow do not depend on whether a range happened to be empty.
+  const std::uint32_t bits = Next();
   if (n <= 0) return 0;
   // Multiply-shift maps 32 random bits onto 0..n-1 without division.
-  return static_cast<std::int32_t>((static_cast<std::uint64_t>(Next()) * static_cast<std::uint32_t>(n)) >> 32);
+  return static_cast<std::int32_t>((static_cast<std::uint64_t>(bits) * static_cast<std::uint32_t>(n)) >> 32);
 }
 
 }  // namespace tarvex

@@ -13,7 +13,7 @@ class RandomGenerator {
   void SetSeed(std::uint32_t seed);
   std::uint32_t Seed() const { return seed_; }
 
-  // A uniform integer 0..n-1; 0 when n <= 0.
+  // A uniform integer 0..n-1; 0 when n <= 0. Each call advances the sequence.
   std::int32_t Random(std::int32_t n);
 
  private:

@@ -3,7 +3,9 @@
 // user interface through which the engine speaks.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +29,9 @@ struct Session {
   std::vector<std::pair<std::string, std::string>> SettingOverrides;
   World world;
   RandomGenerator rng;
+  // A seed given by the user (the command line's --seed); without one every
+  // run seeds from the clock.
+  std::optional<std::uint32_t> FixedSeed;
 
   // Adds or replaces an override; the last value given for a key counts.
   void OverrideSetting(const std::string& key, const std::string& value);

@@ -9,6 +9,8 @@
 
 namespace tarvex {
 
+struct Session;
+
 enum class BoxKind { Error, Confirm, Information };
 enum class Button { Ok, Cancel, Yes, No, Abort };
 
@@ -28,6 +30,9 @@ class UserInterface {
   virtual void Beep() = 0;
   // Position of the run's progress bar, 0..10.
   virtual void SetProgress(int position) = 0;
+  // Shows the generated world as a modal preview in which the user may edit
+  // provinces; returns Ok to go on or Abort to end the run.
+  virtual Button ShowPreview(Session& session) = 0;
 };
 
 // An error box with one OK button.

@@ -43,6 +43,13 @@ GameFolder::GameFolder() {
   WriteLines("Config/TarvexGenerNationsZUD.csv", NationLines());
   WriteAdjacency(Borders());
   WriteAdjacency(Borders(), "Config/TarvexGenerProvinceAdjData.tbl");
+  WriteLines("Config/TarvexGenerFixedProvince.csv",
+             {"Id;Name;Coast;Religion;...;Suffix", "header two", "p1;", "p2;", "p3;", "p4;", "p5;", "p6;", "s1;", "s2;",
+              "trailer"});
+  for (const char* config : {"TarvexGenerTraders.csv", "HistDiplomaticMatrix.csv", "HistDiplomaticMatrixZUD.csv",
+                             "TarvexGenerRevolt.csv"}) {
+    Write(std::string("Config/") + config, std::string("config ") + config + "\r\n");
+  }
   for (const char* db : {"Province.csv", "DiplomaticMatrix.csv", "Colonists.csv", "Traders.csv", "Revolt.csv",
                          "Revolt.txt", "Goods.csv", "tax_stab.csv"}) {
     Write(std::string("DB/") + db, std::string("original ") + db + "\r\n");

@@ -21,6 +21,12 @@ class RecordingUi : public UserInterface {
   Button ShowMessage(BoxKind kind, const std::string& text, const std::vector<Button>& buttons) override;
   void Beep() override { ++beeps; }
   void SetProgress(int position) override { progress.push_back(position); }
+  Button ShowPreview(Session&) override {
+    ++previews;
+    return previewAnswer;
+  }
+  Button previewAnswer = Button::Ok;
+  int previews = 0;
 
   // Answers for the next questions, in order; without one a question gets its
   // first button.

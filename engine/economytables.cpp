@@ -1,0 +1,58 @@
+// The goods price table and the tax-by-stability table, from the settings.
+#include "fileio.h"
+#include "gamepaths.h"
+#include "regions.h"
+#include "writers.h"
+
+namespace tarvex {
+namespace {
+
+std::string UpperCase(std::string text) {
+  for (char& c : text) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return text;
+}
+
+}  // namespace
+
+std::string BuildGoodsTable(Session& session) {
+  const TGenSettings& s = session.GenSettings;
+  std::string out = "Goods;Base Resource Value;Mine;TradePost;NumOfSlaves\r\n";
+  for (int g = 1; g <= kGoodsCount; ++g) {
+    const auto i = static_cast<std::size_t>(g - 1);
+    int value = s.GoodsValues[i];
+    // Gold keeps its price exactly as set.
+    if (g != kGoldGoods) {
+      if (s.RandomizeGoodsValues) value += session.rng.Random(11) - 5;
+      value = Clamp(3, 25, value * s.GoodsValueModifier / 3);
+    }
+    out += UpperCase(s.GoodsNames[i]) + ";" + std::to_string(value) + ";" + std::to_string(s.GoodsMine[i]) + ";" +
+           std::to_string(s.GoodsTradePost[i]) + ";" + std::to_string(s.GoodsSlaves[i]) + "\r\n";
+  }
+  out += "NOTHING;0;0;0;0\r\n";
+  return out;
+}
+
+std::string BuildTaxStabilityTable(const TGenSettings& s) {
+  // The window keeps the list choice within 1..5; a file value outside takes
+  // the nearest list rather than reading past the table.
+  const auto& list = s.TaxStab[static_cast<std::size_t>(Clamp(1, 5, s.TaxStabilImpact))];
+  std::string out = "Stability;Modifier(%)\r\n";
+  for (int stability = 3; stability >= -3; --stability) {
+    const int modifier = list[static_cast<std::size_t>(stability + 3)] + (s.TaxValue - 3) * 10;
+    out += std::to_string(stability) + ";" + std::to_string(modifier) + "\r\n";
+  }
+  return out;
+}
+
+bool WriteGoodsTable(Session& session) {
+  return WriteWholeFile(session.ui, GamePath(session.GameDir, "\\DB\\Goods.csv"), BuildGoodsTable(session), false);
+}
+
+bool WriteTaxStabilityTable(Session& session) {
+  return WriteWholeFile(session.ui, GamePath(session.GameDir, "\\DB\\tax_stab.csv"),
+                        BuildTaxStabilityTable(session.GenSettings), false);
+}
+
+}  // namespace tarvex

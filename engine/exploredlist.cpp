@@ -1,0 +1,17 @@
+#include "generation.h"
+
+namespace tarvex {
+
+void BuildExploredList(Session& session) {
+  std::string& list = session.world.ExploredList;
+  list.clear();
+  if (!session.GenSettings.WorldIsExplored) return;
+  const int ids = session.GenSettings.ProvinceCount + session.GenSettings.SeaCount;
+  for (int id = 1; id <= ids; ++id) {
+    list += std::to_string(id);
+    list += ' ';
+  }
+  list += "1466 1467 1468 1469 1470 ";
+}
+
+}  // namespace tarvex

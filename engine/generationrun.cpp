@@ -1,0 +1,154 @@
+#include "generationrun.h"
+
+#include "gamefiles.h"
+#include "gamepaths.h"
+#include "generation.h"
+#include "readers.h"
+#include "scenariosteps.h"
+#include "writers.h"
+
+namespace tarvex {
+namespace {
+
+// The database files a run may write, made writable before it starts.
+constexpr const char* kWritableFiles[] = {"\\DB\\Province.csv", "\\DB\\Colonists.csv",    "\\DB\\Traders.csv",
+                                          "\\DB\\DiplomaticMatrix.csv", "\\DB\\Revolt.txt", "\\DB\\Goods.csv",
+                                          "\\DB\\tax_stab.csv"};
+
+const char* ClosingQuestion(int mode) {
+  switch (mode) {
+    case 0: return "Scenario created succesfuly!\r\nDo you want to quit ?";
+    case 1: return "Map created succesfuly!\r\nDo you want to quit ?";
+    default: return "Scenario created succesfuly! (Original map is restored)\r\nDo you want to quit ?";
+  }
+}
+
+class Run {
+ public:
+  explicit Run(Session& session) : s_(session), mode_(session.GenSettings.GeneratorMode) {}
+
+  RunReport Execute();
+
+ private:
+  bool MapSteps() const { return mode_ == 0 || mode_ == 1; }
+  bool ScenarioSteps() const { return mode_ == 0 || mode_ == 2; }
+  void Progress(int position) { s_.ui.SetProgress(position); }
+
+  // The run's seed comes from the clock unless one was given; the second
+  // seeding derives from it, so the seed the report shows repeats the run.
+  void SeedFirst();
+  void SeedSecond() { s_.rng.SetSeed(report_.seed ^ 0x9E3779B9u); }
+
+  void Written(bool ok, const char* fragment) {
+    if (ok) report_.files.emplace_back(fragment);
+  }
+  void Copy(const char* from, const char* to) {
+    Written(CopyGameFile(GamePath(s_.GameDir, from), GamePath(s_.GameDir, to)), to);
+  }
+  void RestoreProtectedRegions();
+  void WriteDiplomacy();
+  RunReport Reload(RunEnd end) {
+    Progress(0);
+    LoadSettings(s_, false);
+    report_.end = end;
+    return report_;
+  }
+
+  Session& s_;
+  const int mode_;
+  RunReport report_;
+};
+
+void Run::SeedFirst() {
+  if (s_.FixedSeed) {
+    s_.rng.SetSeed(*s_.FixedSeed);
+  } else {
+    s_.rng.Randomize();
+  }
+  report_.seed = s_.rng.Seed();
+}
+
+void Run::RestoreProtectedRegions() {
+  const bool europe = s_.GenSettings.DontChangeEurope;
+  const bool asia = s_.GenSettings.DontChangeAsia;
+  if (europe || asia) ReadProvinceStats(s_, europe, asia);
+}
+
+void Run::WriteDiplomacy() {
+  if (!s_.GenSettings.UseHistDiplMatrix) {
+    Written(WriteDiplomaticMatrix(s_), "\\DB\\DiplomaticMatrix.csv");
+  } else {
+    Copy(s_.GenSettings.NationStats == 0 ? "\\Config\\HistDiplomaticMatrix.csv" : "\\Config\\HistDiplomaticMatrixZUD.csv",
+         "\\DB\\DiplomaticMatrix.csv");
+  }
+}
+
+RunReport Run::Execute() {
+  if (mode_ < 0 || mode_ > 2) {
+    ShowError(s_.ui, "GeneratorMode " + std::to_string(mode_) + " is not a generator mode (0, 1 or 2): nothing was generated.");
+    return report_;
+  }
+  Progress(0);
+  for (const char* fragment : kWritableFiles) ClearReadOnly(GamePath(s_.GameDir, fragment));
+  SeedFirst();
+  if (MapSteps()) GenerateClimate(s_);
+  Progress(1);
+  if (MapSteps()) {
+    GenerateTerrain(s_);
+    GenerateProvinceValues(s_);
+  }
+  Progress(2);
+  if (MapSteps()) GenerateGoods(s_);
+  if (mode_ == 0) {
+    Written(WriteGoodsTable(s_), "\\DB\\Goods.csv");
+    Written(WriteTaxStabilityTable(s_), "\\DB\\tax_stab.csv");
+  }
+  Progress(3);
+  if (ScenarioSteps()) {
+    GenerateReligions(s_);
+    BuildExploredList(s_);
+    SelectMajors(s_);
+    if (!s_.GenSettings.FantasyMode) {
+      Written(WriteColonistsTable(s_), "\\DB\\Colonists.csv");
+      Copy("\\Config\\TarvexGenerTraders.csv", "\\DB\\Traders.csv");
+    }
+    SeedSecond();
+    Progress(4);
+    ReadAdjacency(s_, false);
+    if (s_.GenSettings.RandomStartLoc > 0) PlaceStartLocations(s_);
+    GrowStartingTerritories(s_);
+    ReadAdjacency(s_, true);
+    ApplyNationReligions(s_);
+  }
+  if (MapSteps()) {
+    GenerateManpowerAndIncome(s_);
+    RestoreProtectedRegions();
+  }
+  if (mode_ == 0) WriteDiplomacy();
+  Progress(5);
+  if (ScenarioSteps()) {
+    const std::string scenario = "\\Scenarios\\" + s_.GenSettings.ScenarioFileName + ".eug";
+    if (WriteScenarioFile(s_)) report_.files.push_back(scenario);
+    Progress(6);
+    Copy("\\Config\\TarvexGenerRevolt.csv", "\\DB\\Revolt.csv");
+    Written(WriteRevoltDefinitions(s_), "\\DB\\Revolt.txt");
+  }
+  Progress(7);
+  if (s_.GenSettings.EditorEnabled && s_.ui.ShowPreview(s_) == Button::Abort) return Reload(RunEnd::Aborted);
+  if (MapSteps()) {
+    Written(WriteProvinceDatabase(s_), "\\DB\\Province.csv");
+  } else {
+    Copy("\\Backup\\Province.csv", "\\DB\\Province.csv");
+  }
+  Progress(10);
+  const Button answer = s_.ui.ShowMessage(BoxKind::Confirm, ClosingQuestion(mode_), {Button::Ok, Button::Cancel});
+  if (answer != Button::Ok) return Reload(RunEnd::Continue);
+  report_.end = RunEnd::Quit;
+  return report_;
+}
+
+}  // namespace
+
+RunReport RunGeneration(Session& session) { return Run(session).Execute(); }
+
+}  // namespace tarvex
