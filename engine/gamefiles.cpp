@@ -18,8 +18,11 @@ void ClearReadOnly(const std::filesystem::path& path) {
 }
 
 std::filesystem::path PartialSibling(const std::filesystem::path& target) {
+  std::string name = ".";
+  name += target.filename().string();
+  name += ".tarvex-partial";
   std::filesystem::path partial = target;
-  partial.replace_filename("." + target.filename().string() + ".tarvex-partial");
+  partial.replace_filename(name);
   return partial;
 }
 

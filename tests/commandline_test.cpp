@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "commandline.h"
+#include "gamefolder.h"
 #include "consoleui.h"
+#include "session.h"
 #include "settings.h"
 #include "textencoding.h"
 
@@ -28,23 +30,8 @@ namespace {
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
-// The game's configuration files end every line with CR LF.
-std::string CrLf(std::initializer_list<std::string> lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\r\n";
-  return text;
-}
-
-// An adjacency table: 32-bit little-endian entries.
-std::string Table(std::initializer_list<std::int32_t> entries) {
-  std::string bytes;
-  for (const std::int32_t entry : entries) {
-    for (int shift = 0; shift < 32; shift += 8) {
-      bytes.push_back(static_cast<char>((static_cast<std::uint32_t>(entry) >> shift) & 0xFF));
-    }
-  }
-  return bytes;
-}
+using testing::CrLf;
+using testing::Table;
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
   fs::create_directories(path.parent_path());
@@ -77,7 +64,8 @@ class CommandLineTest : public ::testing::Test {
   void SetUp() override {
     std::string pattern = (fs::temp_directory_path() / "tarvex-cli-XXXXXX").string();
     ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    root_ = pattern;
+    // Resolved, as the working directory is: the tests compare absolute paths.
+    root_ = fs::canonical(pattern);
     game_ = root_ / "game";
     fs::create_directories(game_);
   }
@@ -195,6 +183,7 @@ TEST_F(CommandLineTest, UsageErrorsStopBeforeAnythingRuns) {
       {{"--batch", "--game-dir", game, "--seed", "0x10"}, "--seed"},
       {{"--batch", "--game-dir", game, "--seed"}, "--seed"},
       {{"--batch", "--game-dir", game, "--backup", "maybe"}, "--backup"},
+      {{"--batch", "--game-dir", game, "--inspect", ""}, "--inspect"},
       {{"--batch", "--game-dir", game, "--set", "Temperature"}, "--set"},
       {{"--batch", "--game-dir", game, "--set", "Temprature=1"}, "Temprature"},
       {{"--batch", "--game-dir", game, "--set", "=1"}, "--set"},
@@ -484,6 +473,16 @@ TEST(ConsoleUiTest, AnswersCanBeSetPerButtonSet) {
   // A button set without an answer of its own takes its first button.
   EXPECT_EQ(ui.ShowMessage(BoxKind::Confirm, "Go on?", {Button::Abort, Button::Cancel}), Button::Abort);
   EXPECT_EQ(err.str(), "Confirm: Quit? -> Cancel\nConfirm: Back up? -> No\nConfirm: Go on? -> Abort\n");
+}
+
+TEST(ConsoleUiTest, PreviewClosesWithItsAnswerAndPrintsNothing) {
+  std::ostringstream err;
+  ConsoleUi ui(err);
+  Session session(ui);
+  EXPECT_EQ(ui.ShowPreview(session), Button::Ok);
+  ui.SetPreviewAnswer(Button::Abort);
+  EXPECT_EQ(ui.ShowPreview(session), Button::Abort);
+  EXPECT_EQ(err.str(), "");
 }
 
 TEST(TextEncodingTest, Windows1252BecomesUtf8) {
