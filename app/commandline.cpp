@@ -11,6 +11,8 @@
 
 #include "backup.h"
 #include "consoleui.h"
+#include "gamepaths.h"
+#include "generationrun.h"
 #include "inspect.h"
 #include "readers.h"
 #include "session.h"
@@ -48,7 +50,8 @@ std::unique_ptr<CLI::App> BuildParser(Options& options) {
   auto app = std::make_unique<CLI::App>(
       "Tarvex Scenario Generator: generates a random world for the game in the game folder.",
       kProgram);
-  app->add_flag("--batch", options.batch, "Run without windows (the windows are not built yet)");
+  app->add_flag("--batch", options.batch,
+                "Run without windows: load the game folder and generate once in the settings' mode");
   app->add_option("--game-dir", options.gameDir,
                   "The game folder (default: the folder of this program)")
       ->type_name("DIR")
@@ -127,6 +130,29 @@ int WriteInspection(const Session& session, const std::string& target, std::ostr
   return kExitOk;
 }
 
+const char* ModeName(int mode) {
+  switch (mode) {
+    case 0: return "Generate scenario with new map";
+    case 1: return "Generate map only";
+    case 2: return "Generate scenario only / restore orig. map";
+    default: return "unknown";
+  }
+}
+
+// The mode, the seed that repeats the run, and every file written or copied
+// with its size.
+void PrintRunSummary(const Session& session, const RunReport& report, std::ostream& out) {
+  const int mode = session.GenSettings.GeneratorMode;
+  out << "Mode " << mode << ": " << ModeName(mode) << "\n";
+  out << "Seed " << report.seed << "\n";
+  for (const std::string& fragment : report.files) {
+    const std::filesystem::path path = GamePath(session.GameDir, fragment);
+    std::error_code ec;
+    const auto size = std::filesystem::file_size(path, ec);
+    out << "Wrote " << path.lexically_relative(session.GameDir).string() << " (" << (ec ? 0 : size) << " bytes)\n";
+  }
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -161,29 +187,30 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   ui.SetAnswer({Button::Yes, Button::No}, options.backup == "yes" ? Button::Yes : Button::No);
   Session session(ui);
   session.GameDir = GameFolder(options.gameDir.empty() ? executableDir : std::filesystem::path(options.gameDir));
-  if (seed) {
-    // Kept for every run of this session; the sequence starts from it now too.
-    session.FixedSeed = *seed;
-    session.rng.SetSeed(*seed);
-  } else {
-    session.rng.Randomize();
-  }
+  // Every run of this session starts its sequence from the seed.
+  session.FixedSeed = seed;
   for (const auto& [key, value] : overrides) session.OverrideSetting(key, value);
 
   // What the main window's creation does, without the windows.
   RunFirstRunBackup(session);
   LoadSettings(session, true);
 
-  int status = ui.ErrorCount() > 0 ? kExitErrorShown : kExitOk;
   if (!options.inspect.empty()) {
-    if (WriteInspection(session, options.inspect, out, err) != kExitOk) status = kExitErrorShown;
+    const int status = ui.ErrorCount() > 0 ? kExitErrorShown : kExitOk;
+    if (WriteInspection(session, options.inspect, out, err) != kExitOk) return kExitErrorShown;
     return status;
   }
-  // Until the generation run exists, a batch run reports what it loaded.
-  out << "Loaded " << session.GameDir.string() << ": " << session.GenSettings.ProvinceCount
-      << " provinces, " << session.GenSettings.SeaCount << " sea zones, "
-      << session.world.NationsLoaded << " nations; seed " << session.rng.Seed() << "\n";
-  return status;
+  // A run on tables that did not load would overwrite the game's files with
+  // an empty or partial world.
+  if (ui.ErrorCount() > 0) {
+    err << kProgram << ": the game folder did not load without errors; nothing was generated.\n";
+    return kExitErrorShown;
+  }
+  // The preview closes with OK and no edits; the closing question is
+  // answered OK, which ends the program.
+  const RunReport report = RunGeneration(session);
+  PrintRunSummary(session, report, out);
+  return ui.ErrorCount() > 0 ? kExitErrorShown : kExitOk;
 }
 
 }  // namespace tarvex

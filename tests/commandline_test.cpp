@@ -53,6 +53,8 @@ const std::string kWelcome =
     "Province.csv, DiplomaticMatrix.csv, Colonists.csv, Traders.csv,\n"
     "Revolt.csv, Revolt.txt, Goods.csv and tax_stab.csv?";
 
+const std::string kMapCreated = "Confirm: Map created succesfuly!\r\nDo you want to quit ? -> OK\n";
+
 struct Result {
   int status;
   std::string out;
@@ -121,6 +123,7 @@ class CommandLineTest : public ::testing::Test {
     // Province 1 borders province 2 and the other way round.
     WriteFile(Config("TarvexGenerProvinceAdjIndex.tbl"), Table({0, 1, 2}));
     WriteFile(Config("TarvexGenerProvinceAdjDataOrig.tbl"), Table({2, 1}));
+    WriteFile(Config("TarvexGenerProvinceAdjData.tbl"), Table({2, 1}));
     for (const char* name : kDatabaseFiles) {
       WriteFile(game_ / "DB" / name, CrLf({"heading", std::string("contents of ") + name}));
     }
@@ -225,7 +228,9 @@ TEST_F(CommandLineTest, HelpPrintsUsageOnStandardOutput) {
 TEST_F(CommandLineTest, MissingSettingsFileIsAnErrorBox) {
   const Result result = Run({"--batch", "--game-dir", game_.string(), "--backup", "no"});
   EXPECT_EQ(result.status, 1);
-  EXPECT_EQ(result.err, kWelcome + " -> No\nError: File TarvexGener.csv not found\n");
+  EXPECT_EQ(result.err, kWelcome +
+                            " -> No\nError: File TarvexGener.csv not found\n"
+                            "TarvexGenerator: the game folder did not load without errors; nothing was generated.\n");
 }
 
 TEST_F(CommandLineTest, BackupQuestionIsAnsweredFromTheCommandLine) {
@@ -243,7 +248,8 @@ TEST_F(CommandLineTest, BackupQuestionIsAnsweredFromTheCommandLine) {
     SCOPED_TRACE(::testing::PrintToString(c.backupOption));
     fs::remove_all(game_);
     WriteGame();
-    std::vector<std::string> args = {"--batch", "--game-dir", game_.string()};
+    // Map-only mode without a province template writes no game file.
+    std::vector<std::string> args = {"--batch", "--game-dir", game_.string(), "--set", "GeneratorMode=1"};
     args.insert(args.end(), c.backupOption.begin(), c.backupOption.end());
 
     Result result = Run(args);
@@ -252,7 +258,7 @@ TEST_F(CommandLineTest, BackupQuestionIsAnsweredFromTheCommandLine) {
     if (c.backedUp) {
       expected += "Information: Original files were stored in " + game_.string() + "\\BACKUP directory.\n";
     }
-    EXPECT_EQ(result.err, expected);
+    EXPECT_EQ(result.err, expected + kMapCreated);
     ASSERT_EQ(fs::exists(game_ / "Backup"), c.backedUp);
     if (!c.backedUp) continue;
     for (const char* name : kDatabaseFiles) {
@@ -262,7 +268,7 @@ TEST_F(CommandLineTest, BackupQuestionIsAnsweredFromTheCommandLine) {
     // The backup folder records the backup: the next start asks nothing.
     result = Run(args);
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, "");
+    EXPECT_EQ(result.err, kMapCreated);
   }
 }
 
@@ -419,15 +425,17 @@ TEST_F(CommandLineTest, GameFolderIsMadeAbsolute) {
   const fs::path elsewhere = root_ / "elsewhere";
   fs::create_directories(elsewhere);
   const WorkingDirectory cwd(elsewhere);
-  const std::string summary = "Loaded " + game_.string() + ": 2 provinces, 1 sea zones, 2 nations; seed 42\n";
   for (const char* dir : {"../game", "../game/", "./../game"}) {
     SCOPED_TRACE(dir);
+    fs::remove(game_ / "DB" / "Goods.csv");
     const Result result = Run({"--batch", "--game-dir", dir, "--seed", "42"});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, summary);
+    EXPECT_EQ(Lines(result.out)[1], "Seed 42");
+    EXPECT_TRUE(fs::exists(game_ / "DB" / "Goods.csv"));
   }
   EXPECT_TRUE(fs::exists(game_ / "Backup"));
   EXPECT_FALSE(fs::exists(elsewhere / "Backup"));
+  EXPECT_FALSE(fs::exists(elsewhere / "DB"));
 }
 
 TEST_F(CommandLineTest, GameFolderDefaultsToTheProgramsFolder) {
@@ -435,9 +443,24 @@ TEST_F(CommandLineTest, GameFolderDefaultsToTheProgramsFolder) {
   const WorkingDirectory cwd(root_);
   std::ostringstream out;
   std::ostringstream err;
-  const int status = RunCommandLine({"--batch", "--seed", "4294967295"}, out, err, game_);
+  const int status = RunCommandLine({"--batch", "--seed", "4294967295", "--set", "GeneratorMode=0"}, out, err, game_);
   EXPECT_EQ(status, 0) << err.str();
-  EXPECT_EQ(out.str(), "Loaded " + game_.string() + ": 2 provinces, 1 sea zones, 2 nations; seed 4294967295\n");
+  const auto lines = Lines(out.str());
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[0], "Mode 0: Generate scenario with new map");
+  EXPECT_EQ(lines[1], "Seed 4294967295");
+  const std::string goods = (fs::path("DB") / "Goods.csv").string();
+  EXPECT_EQ(lines[2], "Wrote " + goods + " (" + std::to_string(fs::file_size(game_ / "DB" / "Goods.csv")) + " bytes)");
+}
+
+TEST_F(CommandLineTest, GenerationIsSkippedWhenTheLoadFailed) {
+  WriteGame();
+  fs::remove(Config("TarvexGenerSea.csv"));
+  const Result result = Run({"--batch", "--game-dir", game_.string(), "--backup", "no"});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.out, "");
+  EXPECT_NE(result.err.find("nothing was generated"), std::string::npos) << result.err;
+  EXPECT_EQ(ReadFile(game_ / "DB" / "Goods.csv"), CrLf({"heading", "contents of Goods.csv"}));
 }
 
 TEST(ConsoleUiTest, PrintsEveryBoxAndAnswersQuestions) {
