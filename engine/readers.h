@@ -16,8 +16,9 @@ void LoadSettings(Session& session, bool fullLoad);
 // heading line, so they are found before the file's own key lines.
 std::string ApplySettingOverrides(const std::string& fileText, const Session& session);
 
-// Reads one key of the settings text into its field.
-void ReadSettingKey(const SettingKey& key, std::string_view settingsText, TGenSettings& settings);
+// Reads one key of the settings text into its field (its fallback value when
+// the text lacks it); false when the text lacks it.
+bool ReadSettingKey(const SettingKey& key, std::string_view settingsText, TGenSettings& settings);
 
 // The nations file chosen by NationStats.
 void ReadNations(Session& session);

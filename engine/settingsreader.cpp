@@ -25,8 +25,7 @@ std::vector<std::string> ReadGroup(const std::string& text, TGenSettings& settin
   std::vector<std::string> missing;
   for (const SettingKey& key : SettingKeys()) {
     if (key.group != group) continue;
-    if (FindSettingsKey(text, key.name).empty()) missing.push_back(key.name);
-    ReadSettingKey(key, text, settings);
+    if (!ReadSettingKey(key, text, settings)) missing.push_back(key.name);
   }
   return missing;
 }
@@ -60,7 +59,7 @@ void CheckCount(Session& session, std::int16_t& count, std::int16_t previous, co
 
 }  // namespace
 
-void ReadSettingKey(const SettingKey& key, std::string_view text, TGenSettings& settings) {
+bool ReadSettingKey(const SettingKey& key, std::string_view text, TGenSettings& settings) {
   const std::string_view line = FindSettingsKey(text, key.name);
   std::visit(Overloaded{
                  [&](std::int8_t* v) { *v = static_cast<std::int8_t>(SettingNumber(line)); },
@@ -74,6 +73,7 @@ void ReadSettingKey(const SettingKey& key, std::string_view text, TGenSettings& 
                  [&](std::span<std::int8_t> items) { SplitInt8List(SettingList(line), items, LastIndex(items)); },
              },
              key.field(settings));
+  return !line.empty();
 }
 
 std::string ApplySettingOverrides(const std::string& fileText, const Session& session) {

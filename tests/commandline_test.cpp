@@ -463,6 +463,38 @@ TEST_F(CommandLineTest, GenerationIsSkippedWhenTheLoadFailed) {
   EXPECT_EQ(ReadFile(game_ / "DB" / "Goods.csv"), CrLf({"heading", "contents of Goods.csv"}));
 }
 
+// Every file of a game folder with its bytes, Backup\ aside.
+std::map<std::string, std::string> GameFiles(const fs::path& game) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(game)) {
+    const std::string relative = fs::relative(entry.path(), game).generic_string();
+    if (entry.is_regular_file() && relative.rfind("Backup/", 0) != 0) files[relative] = ReadFile(entry.path());
+  }
+  return files;
+}
+
+TEST_F(CommandLineTest, MapOnlyRunOnTheDemoWritesTheProvinceTableAloneAndRepeatsBySeed) {
+  std::map<std::string, std::string> tables;
+  for (const char* copy : {"first", "second", "third"}) {
+    const fs::path game = root_ / copy;
+    fs::copy(TARVEX_DEMO_DIR, game, fs::copy_options::recursive);
+    const auto before = GameFiles(game);
+    const std::string seed = std::string(copy) == "third" ? "8" : "7";
+    const Result result = Run({"--batch", "--game-dir", game.string(), "--seed", seed, "--set", "GeneratorMode=1"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string provinceTable = (fs::path("DB") / "Province.csv").string();
+    EXPECT_EQ(result.out, "Mode 1: Generate map only\nSeed " + seed + "\nWrote " + provinceTable + " (" +
+                              std::to_string(fs::file_size(game / "DB" / "Province.csv")) + " bytes)\n");
+    auto after = GameFiles(game);
+    EXPECT_NE(after.at("DB/Province.csv"), before.at("DB/Province.csv"));
+    tables[copy] = after.at("DB/Province.csv");
+    after["DB/Province.csv"] = before.at("DB/Province.csv");
+    EXPECT_EQ(after, before) << "a file other than DB/Province.csv changed";
+  }
+  EXPECT_EQ(tables["first"], tables["second"]);
+  EXPECT_NE(tables["first"], tables["third"]);
+}
+
 TEST(ConsoleUiTest, PrintsEveryBoxAndAnswersQuestions) {
   struct Case {
     BoxKind kind;
