@@ -8,11 +8,8 @@ namespace tarvex {
 namespace {
 
 using testing::GameFolder;
+using testing::kDatabaseFiles;
 using testing::TestSession;
-
-const std::vector<std::string> kDatabaseFiles = {"Province.csv", "DiplomaticMatrix.csv", "Colonists.csv",
-                                                 "Traders.csv",  "Revolt.csv",           "Revolt.txt",
-                                                 "Goods.csv",    "tax_stab.csv"};
 
 const char* const kWelcome =
     "Welcome to Tarvex Scenario Generator.\n"

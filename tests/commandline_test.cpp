@@ -31,6 +31,7 @@ namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
 
 using testing::CrLf;
+using testing::kDatabaseFiles;
 using testing::Table;
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
@@ -42,10 +43,6 @@ std::string ReadFile(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
-
-const char* const kDatabaseFiles[] = {"Province.csv", "DiplomaticMatrix.csv", "Colonists.csv",
-                                      "Traders.csv",  "Revolt.csv",           "Revolt.txt",
-                                      "Goods.csv",    "tax_stab.csv"};
 
 const std::string kWelcome =
     "Confirm: Welcome to Tarvex Scenario Generator.\n"
@@ -124,7 +121,7 @@ class CommandLineTest : public ::testing::Test {
     WriteFile(Config("TarvexGenerProvinceAdjIndex.tbl"), Table({0, 1, 2}));
     WriteFile(Config("TarvexGenerProvinceAdjDataOrig.tbl"), Table({2, 1}));
     WriteFile(Config("TarvexGenerProvinceAdjData.tbl"), Table({2, 1}));
-    for (const char* name : kDatabaseFiles) {
+    for (const std::string& name : kDatabaseFiles) {
       WriteFile(game_ / "DB" / name, CrLf({"heading", std::string("contents of ") + name}));
     }
   }
@@ -261,7 +258,7 @@ TEST_F(CommandLineTest, BackupQuestionIsAnsweredFromTheCommandLine) {
     EXPECT_EQ(result.err, expected + kMapCreated);
     ASSERT_EQ(fs::exists(game_ / "Backup"), c.backedUp);
     if (!c.backedUp) continue;
-    for (const char* name : kDatabaseFiles) {
+    for (const std::string& name : kDatabaseFiles) {
       EXPECT_EQ(ReadFile(game_ / "Backup" / name), ReadFile(game_ / "DB" / name)) << name;
     }
 

@@ -10,11 +10,8 @@ namespace tarvex {
 namespace {
 
 using testing::GameFolder;
+using testing::kDatabaseFiles;
 using testing::TestSession;
-
-const std::vector<std::string> kDatabaseFiles = {"Province.csv", "DiplomaticMatrix.csv", "Colonists.csv",
-                                                 "Traders.csv",  "Revolt.csv",           "Revolt.txt",
-                                                 "Goods.csv",    "tax_stab.csv"};
 
 // A loaded session on the small world with every map step switched on.
 struct RunCase {

@@ -8,6 +8,10 @@
 
 namespace tarvex::testing {
 
+const std::vector<std::string> kDatabaseFiles = {"Province.csv", "DiplomaticMatrix.csv", "Colonists.csv",
+                                                 "Traders.csv",  "Revolt.csv",           "Revolt.txt",
+                                                 "Goods.csv",    "tax_stab.csv"};
+
 std::string CrLf(const std::vector<std::string>& lines) {
   std::string text;
   for (const auto& line : lines) text += line + "\r\n";
@@ -50,10 +54,7 @@ GameFolder::GameFolder() {
                              "TarvexGenerRevolt.csv"}) {
     Write(std::string("Config/") + config, std::string("config ") + config + "\r\n");
   }
-  for (const char* db : {"Province.csv", "DiplomaticMatrix.csv", "Colonists.csv", "Traders.csv", "Revolt.csv",
-                         "Revolt.txt", "Goods.csv", "tax_stab.csv"}) {
-    Write(std::string("DB/") + db, std::string("original ") + db + "\r\n");
-  }
+  for (const std::string& db : kDatabaseFiles) Write("DB/" + db, "original " + db + "\r\n");
 }
 
 GameFolder::~GameFolder() {

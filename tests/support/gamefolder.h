@@ -14,6 +14,9 @@
 
 namespace tarvex::testing {
 
+// The eight database files of the game, under DB\ and in a backup.
+extern const std::vector<std::string> kDatabaseFiles;
+
 // Lines joined with CR LF, each line ended by CR LF.
 std::string CrLf(const std::vector<std::string>& lines);
 // 32-bit little-endian entries, as the adjacency tables store them.
