@@ -1,0 +1,2 @@
+// Tests to come with the scenario steps.
+#include <gtest/gtest.h>
