@@ -1,9 +1,64 @@
-// The starting relations between every pair of nations.
-// Not written yet: the step does nothing.
+// The starting relations between every pair of nations, DB\DiplomaticMatrix.csv.
+#include <cstddef>
+#include <vector>
+
+#include "fileio.h"
+#include "gamepaths.h"
+#include "regions.h"
 #include "scenariosteps.h"
+#include "scenariotables.h"
 
 namespace tarvex {
 
-bool WriteDiplomaticMatrix(Session&) { return false; }
+int RandomRelation(int draw, int modifierStep, bool sameReligion) {
+  // The shared-religion bonus comes after the first clamp, so a pair pushed
+  // far below the range still ends only three above its floor.
+  const int value = Clamp(-10, 8, draw - 8 + modifierStep);
+  return sameReligion ? Clamp(-10, 8, value + 3) : value;
+}
+
+std::string BuildDiplomaticMatrix(Session& session) {
+  const World& world = session.world;
+  const TGenSettings& s = session.GenSettings;
+  const int count = LoadedNationCount(world);
+  // Integer division truncates toward zero: -30 gives -1, not -2.
+  const int step = s.NationRelationModif / 20;
+
+  // Held as int rather than a byte: without random relations the step is
+  // written unclamped, and a modifier from the settings file may exceed what a
+  // signed byte holds.
+  const auto side = static_cast<std::size_t>(count) + 1;
+  std::vector<int> relation(side * side, 0);
+  auto at = [&](int i, int j) -> int& {
+    return relation[static_cast<std::size_t>(i) * side + static_cast<std::size_t>(j)];
+  };
+  for (int i = 1; i <= count; ++i) {
+    for (int j = i + 1; j <= count; ++j) {
+      const int value =
+          s.RandomRelations
+              ? RandomRelation(session.rng.Random(17), step, world.Nations[i].Religion == world.Nations[j].Religion)
+              : step;
+      at(i, j) = value;
+      at(j, i) = value;
+    }
+  }
+
+  std::string out;
+  for (int j = 1; j <= count; ++j) out += ";" + world.Nations[j].Tag;
+  out += ";END\r\n";
+  for (int i = 1; i <= count; ++i) {
+    out += world.Nations[i].Tag;
+    for (int j = 1; j <= count; ++j) out += ";" + std::to_string(at(i, j));
+    out += ";0\r\n";
+  }
+  out += "END;x;x;x;x;x;x;x;x;x;x;x\r\n";
+  out += "x;;;;;;;;;;;\r\n";
+  return out;
+}
+
+bool WriteDiplomaticMatrix(Session& session) {
+  return WriteWholeFile(session.ui, GamePath(session.GameDir, "\\DB\\DiplomaticMatrix.csv"),
+                        BuildDiplomaticMatrix(session), false);
+}
 
 }  // namespace tarvex

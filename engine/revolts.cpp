@@ -1,9 +1,51 @@
-// The revolt definitions.
-// Not written yet: the step does nothing.
+// The provinces each nation can reappear in through a revolt, DB\Revolt.txt.
+#include "fileio.h"
+#include "gamepaths.h"
 #include "scenariosteps.h"
+#include "scenariotables.h"
 
 namespace tarvex {
+namespace {
 
-bool WriteRevoltDefinitions(Session&) { return false; }
+// The nation's own group, whatever the scenario's common group is. A number
+// outside the groups names group 1, as the nations reader does for a word it
+// does not know.
+const std::string& TechGroupName(const TGenSettings& settings, int techGroup) {
+  const int group = techGroup >= 1 && techGroup <= kTechGroupCount ? techGroup : 1;
+  return settings.TechGroupNames[static_cast<std::size_t>(group - 1)];
+}
+
+}  // namespace
+
+std::string BuildRevoltDefinitions(const World& world, const TGenSettings& settings) {
+  std::string out;
+  const int count = LoadedNationCount(world);
+  for (int n = 1; n <= count; ++n) {
+    const TNation& nation = world.Nations[n];
+    // Items 1..11 up to the first 0, as the country block reads them, so its
+    // owned, controlled and national lists agree with this block; the colony
+    // it may add is never in the list.
+    const auto owned = OwnedProvinceEntries(nation);
+    const std::string capital = owned.empty() ? "0" : std::to_string(owned.front());
+    std::string extra;
+    if (!owned.empty()) {
+      for (const std::int16_t id : owned.subspan(1)) extra += std::to_string(id) + " ";
+    }
+    out += nation.Tag + " = {\r\n";
+    out += "\tdate = { day = 1 month = january year = 1492 }\r\n";
+    out += "\texpirydate = { day = 31 month = december year = 1792 }\r\n";
+    out += "\tminimum = {" + capital + " }\r\n";
+    out += "\textra = { " + extra + "}\r\n";
+    out += "\tcapital = " + capital + "\r\n";
+    out += "\tgroup = " + TechGroupName(settings, nation.TechGroup) + "\r\n";
+    out += "\t}\r\n";
+  }
+  return out;
+}
+
+bool WriteRevoltDefinitions(Session& session) {
+  return WriteWholeFile(session.ui, GamePath(session.GameDir, "\\DB\\Revolt.txt"),
+                        BuildRevoltDefinitions(session.world, session.GenSettings), false);
+}
 
 }  // namespace tarvex
