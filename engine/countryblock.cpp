@@ -1,3 +1,299 @@
-// One country block of the scenario file per nation.
-// Not written yet.
-#include "scenariosteps.h"
+// One country block of the scenario file per nation, and the coastal colony a
+// land-locked nation gets before its block is written.
+#include <vector>
+
+#include "regions.h"
+#include "scenariofile.h"
+
+namespace tarvex {
+namespace {
+
+constexpr std::size_t kColonySearchLimit = 40;
+
+int LandProvinces(const TGenSettings& s) { return Clamp(0, kMaxProvinceCount, s.ProvinceCount); }
+
+// A province whose port opens on a sea zone.
+bool HasPort(const World& world, int id) {
+  if (id < 1 || id > kProvinceCapacity) return false;
+  const TProvince& p = world.Provinces[static_cast<std::size_t>(id)];
+  return p.IsCoastal && p.PortSeaZone != 0;
+}
+
+std::string Num(std::int64_t value) { return std::to_string(value); }
+
+void Line(std::string& out, std::string_view text) {
+  out += text;
+  out += "\r\n";
+}
+
+// The entries of a 0-terminated list of items 1..11.
+template <typename List, typename Visit>
+void ForEachEntry(const List& list, Visit visit) {
+  for (std::size_t i = 1; i < list.size() && list[i] != 0; ++i) visit(static_cast<int>(i), list[i]);
+}
+
+// Average of the slots a nation could not fill, given to each of its cities.
+int CityBonus(const TGenSettings& s, const TNation& nation) {
+  const int planned = s.StartingCountrySize != 0 ? s.StartingCountrySize : nation.Size;
+  const int held = planned - nation.Shortfall;
+  if (held < 1) return 0;  // placement always leaves the capital
+  int sum = 0;
+  for (int k = held + 1; k <= planned; ++k) sum += 11000 - 1000 * k;
+  return sum / held;
+}
+
+std::string ReligionType(const TGenSettings& s, int religion) {
+  const std::string& name = ReligionName(s, religion);
+  if (name == "exotic") return "pagan } ";
+  const bool protestantOrOther = religion == 3 || religion == 4 || religion == 8;
+  if (!s.AdvancedReligStart && protestantOrOther) return ReligionName(s, 2) + "}";
+  if (s.EdictOfTolerance && religion == 8) return ReligionName(s, 2) + "}";
+  return name + "}";
+}
+
+void AppendLeader(std::string& out, const std::string& tag, int id, const char* title, const char* category,
+                  int movement) {
+  Line(out, "    leader = { id = { type = 4712 id = " + Num(id) + "}");
+  Line(out, "      name = \"" + tag + " " + title + "\"  category = " + category);
+  Line(out, "      location = 0 rank = 25  fire = 0 shock = 1 siege = 0 movement = " + Num(movement));
+  Line(out, "      startdate = { year = 1490 month = june day = 3 }");
+  Line(out, "      deathdate = { year = 1550 month = june day = 3 } }");
+}
+
+const char* ManufactoryKind(const TNation& nation) {
+  if (nation.Has(SpecificLuxury)) return "luxury";
+  if (nation.Has(SpecificRefinery)) return "refinery";
+  if (nation.Has(SpecificGoods) || nation.Has(SpecificWeapons) || nation.Has(SpecificNavalEquipment)) return "goods";
+  return nullptr;
+}
+
+}  // namespace
+
+int FindColonySite(const Session& session, int start) {
+  const World& world = session.world;
+  const int provinces = LandProvinces(session.GenSettings);
+  if (start < 1 || start > provinces) return 0;
+  // Provinces of other nations and colonies already given are out of reach;
+  // the nation's own provinces can be walked through.
+  const int owner = world.Provinces[static_cast<std::size_t>(start)].Owner;
+  std::vector<bool> closed(static_cast<std::size_t>(provinces) + 1, false);
+  for (int p = 1; p <= provinces; ++p) {
+    const int o = world.Provinces[static_cast<std::size_t>(p)].Owner;
+    closed[static_cast<std::size_t>(p)] = o != 0 && o != owner;
+  }
+  std::vector<int> queue{start};
+  for (std::size_t next = 0; next < queue.size(); ++next) {
+    for (const std::int16_t id : world.Provinces[static_cast<std::size_t>(queue[next])].Adjacent) {
+      if (id == 0) break;
+      if (id < 1 || id > provinces || closed[static_cast<std::size_t>(id)]) continue;
+      queue.push_back(id);
+      closed[static_cast<std::size_t>(id)] = true;
+      if (queue.size() > kColonySearchLimit) return 0;
+      if (HasPort(world, id)) return id;
+    }
+  }
+  return 0;
+}
+
+std::string WriteCountryBlock(Session& session, int n) {
+  World& world = session.world;
+  const TGenSettings& s = session.GenSettings;
+  if (n < 1 || n > MinOf(world.NationsLoaded, kNationCapacity)) return {};
+  TNation& nation = world.Nations[static_cast<std::size_t>(n)];
+  const int capital = nation.StartLoc();
+  const bool major = world.IsMajor(n);
+  auto has = [&](TNationSpecific k) { return s.IsNationSpecifics && nation.Has(k); };
+
+  std::string owned;
+  ForEachEntry(nation.OwnedProvinces, [&](int, int id) { owned += " " + Num(id); });
+
+  int colony = 0;
+  if (!s.FantasyMode && !nation.SeaAccess) {
+    colony = FindColonySite(session, capital);
+    if (colony > 0) {
+      TProvince& p = world.Provinces[static_cast<std::size_t>(colony)];
+      p.Owner = -1;
+      if (p.ColonDifficulty > 5) p.ColonDifficulty = 5;
+      p.NativCombat = 0;
+      p.NativPresent = false;
+      p.NativPopulation = 0;
+      owned += " " + Num(colony);
+      nation.SeaAccess = true;
+    }
+  }
+  std::string known = owned;
+  ForEachEntry(nation.KnownExtra, [&](int, int id) { known += " " + Num(id); });
+
+  std::string out;
+  Line(out, "country = {");
+  Line(out, "  tag = " + nation.Tag);
+  const bool ownAi =
+      !nation.AiFile.empty() && (s.RandomStartLoc < 4 || s.RandomizeUnknownsOnly || s.DontMoveEuroNations);
+  Line(out, "  ai = \"" + (ownAi ? nation.AiFile : std::string("fantasia.ai")) + "\"");
+  if (s.BadBoy > 0) Line(out, "  badboy = " + Num(s.BadBoy));
+  Line(out, "  colonialattempts = 0");
+  Line(out, "  colonialnation = yes");
+  Line(out, "  major = no");
+  if (has(SpecificBank)) Line(out, "  bank = yes");
+  int colonists = 0;
+  if (s.FantasyMode) {
+    colonists = has(SpecificPopulation) ? 2 : 0;
+  } else {
+    colonists = nation.SeaAccess ? 3 : 6;
+  }
+  Line(out, "  colonists = " + Num(colonists) + ".000000");
+  Line(out, "  merchants = " + Num(has(SpecificCoT) ? 3 : 0) + ".000000");
+  Line(out, "  cancelledloans = 0");
+  Line(out, "  extendedloans = 0");
+  const std::int64_t treasury = s.IsNationSpecifGold ? nation.Gold : major ? MajorFunds(s) : s.StartingFunds;
+  Line(out, "  treasury = " + Num(treasury) + ".000000");
+  Line(out, "  inflation = 0.000000");
+  Line(out, "  religion = { type = " + ReligionType(s, nation.Religion));
+  if (!s.AIChangesReligion) Line(out, "  changedreligion = { year = 1793 month = january day = 0 }");
+
+  if (s.WorldIsExplored && major) {
+    Line(out, "  knownprovinces = { " + world.ExploredList + " }");
+  } else {
+    Line(out, "  knownprovinces = {" + known + " }");
+  }
+  Line(out, "  ownedprovinces = {" + owned + " }");
+  Line(out, "  controlledprovinces = {" + owned + " }");
+  Line(out, "  nationalprovinces = {" + owned + " }");
+
+  const int bonus = CityBonus(s, nation);
+  const int fortress = (has(SpecificFortress) ? 3 : 2) + (s.BigFortresses ? 1 : 0);
+  Line(out, "  city = {");
+  Line(out, "    fortress = { level = " + Num(fortress) + ".000000 }");
+  Line(out, "    population = " + Num((has(SpecificPopulation) ? 30000 : 15000) + bonus));
+  if (has(SpecificBarrack)) Line(out, "    barrack = yes");
+  if (has(SpecificBailiff)) Line(out, "    bailiff = yes");
+  if (has(SpecificCityrights)) Line(out, "    cityrights = yes");
+  if (has(SpecificCourthouse)) Line(out, "    courthouse = yes");
+  if (has(SpecificShipyard) && HasPort(world, capital)) Line(out, "    shipyard = yes");
+  Line(out, "    location = " + Num(capital));
+  Line(out, "    capital = yes");
+  if (const char* kind = s.IsNationSpecifics ? ManufactoryKind(nation) : nullptr) {
+    Line(out, std::string("    manufactory = ") + kind);
+    Line(out, "    construction = luxury");
+    Line(out, "    date = { year = 1480 month = january day = 7 }");
+  }
+  Line(out, "  }");
+  Line(out, "");
+
+  ForEachEntry(nation.OwnedProvinces, [&](int j, int id) {
+    if (j < 2) return;
+    Line(out, "  city = {");
+    Line(out, "    fortress = { level = " + Num(fortress - 1) + ".000000 }");
+    Line(out, "    population = " + Num((6 - j) * 1000 + 5000 + bonus));
+    if (has(SpecificBailiff)) Line(out, "    bailiff = yes");
+    if (has(SpecificCityrights)) Line(out, "    cityrights = yes");
+    if (has(SpecificCourthouse)) Line(out, "    courthouse = yes");
+    Line(out, "    location = " + Num(id));
+    Line(out, "  }");
+    Line(out, "");
+  });
+
+  if (colony > 0) {
+    Line(out, "  city = {");
+    Line(out, "    population = 50");
+    Line(out, "    location = " + Num(colony));
+    Line(out, "  }");
+    Line(out, "");
+  }
+
+  // Fantasy worlds have no conquistadors unless asked for; a nation that splits
+  // its army sends the cavalry off with him.
+  const bool leader = !s.FantasyMode || s.GetConquistador;
+  const bool split = leader && nation.Has(SpecificSplitArmy);
+  std::int64_t infantry = 0, cavalry = 0, artillery = 0;
+  if (s.IsNationSpecifArmy) {
+    infantry = std::int64_t{nation.Infantry} * 1000;
+    cavalry = std::int64_t{nation.Cavalry} * 1000;
+    artillery = std::int64_t{nation.Artillery} * 10;
+  } else {
+    const std::int64_t army = s.StartingArmy;
+    const std::int64_t advantage = major ? s.MajorAdvantage : 0;
+    infantry = army * 1000 + army * advantage * 10;
+    cavalry = army * 500 + army * advantage * 5;
+  }
+  Line(out, "  landunit = {");
+  Line(out, "    id = { type = 9423 id = " + Num(n * 10) + "}");
+  Line(out, "    name = \"1st Army\"");
+  Line(out, "    location = " + Num(capital));
+  if (leader && !split) AppendLeader(out, nation.Tag, 10800 + n, "Conquistador", "conquistador", 3);
+  Line(out, "    infantry = " + Num(infantry));
+  Line(out, "    cavalry = " + Num(split ? 0 : cavalry));
+  Line(out, "    artillery = " + Num(artillery));
+  Line(out, "  }");
+
+  if (split) {
+    const std::int64_t expedition = s.IsNationSpecifArmy && nation.Cavalry == 0 ? 1000 : cavalry;
+    Line(out, "  landunit = {");
+    Line(out, "    id = { type = 9423 id = " + Num(n * 10 + 1) + "}");
+    Line(out, "    name = \"" + nation.Tag + " Conquistador's Expedition\"");
+    Line(out, "    location = " + Num(capital));
+    AppendLeader(out, nation.Tag, 10800 + n, "Conquistador", "conquistador", 2);
+    Line(out, "    infantry = 0");
+    Line(out, "    cavalry = " + Num(expedition));
+    Line(out, "    artillery = 0");
+    Line(out, "  }");
+  }
+
+  if (has(SpecificPort) && HasPort(world, capital)) {
+    std::int64_t warships = 0, galleys = 0, transports = 0;
+    if (s.IsNationSpecifNavy) {
+      warships = nation.Warships;
+      galleys = nation.Galleys;
+      transports = nation.Transports;
+      if (s.RandomStartLoc > 4 && !s.UseGalleysAnywhere) {
+        warships += galleys;
+        galleys = 0;
+      }
+    } else {
+      warships = transports = s.StartingNavy / 2;
+    }
+    Line(out, "  navalunit = {");
+    Line(out, "    id = { type = 9424 id = " + Num(n * 10 + 5) + "}");
+    Line(out, "    name = \"1st Fleet\"");
+    Line(out, "    location = " + Num(capital));
+    Line(out, "    warships = " + Num(warships));
+    Line(out, "    galleys = " + Num(galleys));
+    Line(out, "    transports = " + Num(transports));
+    Line(out, "  }");
+  }
+
+  if (leader && nation.SeaAccess) {
+    int harbour = colony;
+    if (harbour == 0) {
+      ForEachEntry(nation.OwnedProvinces, [&](int, int id) {
+        if (harbour == 0 && HasPort(world, id)) harbour = id;
+      });
+    }
+    if (harbour != 0) {
+      Line(out, "  navalunit = {");
+      Line(out, "    id = { type = 9424 id = " + Num(n * 10 + 6) + "}");
+      Line(out, "    name = \"" + nation.Tag + " Explorer's Expedition\"");
+      Line(out, "    location = " + Num(harbour));
+      AppendLeader(out, nation.Tag, 10900 + n, "Explorer", "explorer", 0);
+      Line(out, "    warships = 2");
+      Line(out, "    galleys = 0");
+      Line(out, "    transports = 0");
+      Line(out, "  }");
+    }
+  }
+
+  Line(out, "  technology = {");
+  const bool ownTech = s.IsNationSpecifTech;
+  Line(out, "    infra = { level = " + Num(ownTech ? nation.InfraTech : 1) + " value = 0 }");
+  Line(out, "    trade = { level = " + Num(ownTech ? nation.TradeTech : 1) + " value = 0 }");
+  Line(out, "    land = { level = " + Num(ownTech ? nation.LandTech : 2) + " value = 0 }");
+  Line(out, "    naval = { level = " + Num(ownTech ? nation.NavalTech : 2) + " value = 0 }");
+  Line(out, "    stability = { level = " + Num(s.IsNationSpecifStabil ? nation.Stability : 3) + " value = 0 }");
+  Line(out, "    group = " + TechGroupName(s, s.IsNationSpecifTechGroup ? nation.TechGroup : s.CommonTechGroup));
+  Line(out, "  }");
+  Line(out, "}");
+  Line(out, "");
+  return out;
+}
+
+}  // namespace tarvex

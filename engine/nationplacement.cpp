@@ -19,10 +19,6 @@ int ParticipantLimit(const Session& session) {
   return Clamp(0, session.world.NationsLoaded, session.GenSettings.NationCount);
 }
 
-bool IsMajor(const World& world, int nation) {
-  return nation >= 0 && nation < kMajorSetCapacity && world.MajorSet.test(static_cast<std::size_t>(nation));
-}
-
 std::uint32_t SpecificsOf(const World& world, int nation) {
   return nation >= 1 && nation <= world.NationsLoaded ? world.Nations[nation].Specifics : 0;
 }
@@ -102,7 +98,7 @@ int DrawCandidate(Session& session, int n, int historicalStart) {
   const TGenSettings& s = session.GenSettings;
   const TNation& nation = session.world.Nations[n];
   if (s.RandomStartLoc < 6) return WalkFromProvince(session, historicalStart);
-  if (s.ForceMajortoEurope && IsMajor(session.world, n)) return DrawEuropeanCandidate(session);
+  if (s.ForceMajortoEurope && session.world.IsMajor(n)) return DrawEuropeanCandidate(session);
   if (s.IsNationSpecifics && nation.Has(SpecificStartSiberia)) return DrawSiberianCandidate(session);
   return 1 + session.rng.Random(s.IslandsRangeMin - 1);
 }
@@ -111,7 +107,7 @@ bool IsRejected(const Session& session, int n, int q) {
   const TGenSettings& s = session.GenSettings;
   const World& world = session.world;
   const TNation& nation = world.Nations[n];
-  const bool major = IsMajor(world, n);
+  const bool major = world.IsMajor(n);
   // Ranges that do not fit the map give ids that are no land province.
   if (q < 1 || q > s.ProvinceCount) return true;
   const TProvince& province = world.Provinces[q];
@@ -212,7 +208,7 @@ void GrowNation(Session& session, int n) {
 }  // namespace
 
 bool TakesPart(const Session& session, int nation) {
-  return (nation >= 1 && nation <= ParticipantLimit(session)) || IsMajor(session.world, nation);
+  return (nation >= 1 && nation <= ParticipantLimit(session)) || session.world.IsMajor(nation);
 }
 
 int WalkFromProvince(Session& session, int start) {

@@ -10,12 +10,6 @@
 namespace tarvex {
 namespace {
 
-template <std::size_t N>
-const std::string& NameOf(const std::array<std::string, N>& names, int number) {
-  static const std::string kNone;
-  return number >= 1 && number <= static_cast<int>(N) ? names[static_cast<std::size_t>(number - 1)] : kNone;
-}
-
 // Appends each value followed by ';'.
 class Fields {
  public:
@@ -37,9 +31,9 @@ class Fields {
 
 void AppendProvinceFields(std::string& out, int id, const TProvince& p, const TGenSettings& s) {
   Fields f(out);
-  f << id << p.Name << (p.IsCoastal ? "coastal" : "inland") << NameOf(s.ReligNames, p.Religion) << p.CarriedValue1
+  f << id << p.Name << (p.IsCoastal ? "coastal" : "inland") << ReligionName(s, p.Religion) << p.CarriedValue1
     << p.Climate << 0 << 0 << 0 << p.Manpower << p.Income << p.Terrain << (p.MineValue > 0 ? 1 : 0) << p.MineValue
-    << NameOf(s.GoodsNames, p.Goods) << (p.CarriedFlag && p.Goods != kGoldGoods ? 1 : 0) << p.CarriedValue2
+    << GoodsName(s, p.Goods) << (p.CarriedFlag && p.Goods != kGoldGoods ? 1 : 0) << p.CarriedValue2
     << p.ColonDifficulty << p.NativPopulation << p.NativCombat << (p.NativPresent ? 1 : 0) << p.TradeNegotiation
     << p.NativTolerance;
 }

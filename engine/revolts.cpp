@@ -5,18 +5,6 @@
 #include "scenariotables.h"
 
 namespace tarvex {
-namespace {
-
-// The nation's own group, whatever the scenario's common group is. A number
-// outside the groups names group 1, as the nations reader does for a word it
-// does not know.
-const std::string& TechGroupName(const TGenSettings& settings, int techGroup) {
-  const int group = techGroup >= 1 && techGroup <= kTechGroupCount ? techGroup : 1;
-  return settings.TechGroupNames[static_cast<std::size_t>(group - 1)];
-}
-
-}  // namespace
-
 std::string BuildRevoltDefinitions(const World& world, const TGenSettings& settings) {
   std::string out;
   const int count = LoadedNationCount(world);
@@ -37,6 +25,7 @@ std::string BuildRevoltDefinitions(const World& world, const TGenSettings& setti
     out += "\tminimum = {" + capital + " }\r\n";
     out += "\textra = { " + extra + "}\r\n";
     out += "\tcapital = " + capital + "\r\n";
+    // The nation's own group, whatever the scenario's common group is.
     out += "\tgroup = " + TechGroupName(settings, nation.TechGroup) + "\r\n";
     out += "\t}\r\n";
   }

@@ -1,10 +1,297 @@
 // The scenario file: header, global data, centres of trade, province
 // religions and the country blocks.
-// Not written yet: the step does nothing.
+#include "scenariofile.h"
+
+#include <array>
+#include <vector>
+
+#include "fileio.h"
+#include "gamepaths.h"
+#include "regions.h"
 #include "scenariosteps.h"
 
 namespace tarvex {
+namespace {
 
-bool WriteScenarioFile(Session&) { return false; }
+// A settings file may ask for more nations than were read; no loop may read a
+// nation beyond those.
+int NationsTakingPart(const Session& session) {
+  return Clamp(0, MinOf(session.world.NationsLoaded, kNationCapacity), session.GenSettings.NationCount);
+}
+
+int LoadedNations(const World& world) { return Clamp(0, kNationCapacity, world.NationsLoaded); }
+
+const std::string& ProvinceName(const World& world, int id) {
+  static const std::string kNone;
+  return id >= 1 && id <= kProvinceCapacity ? world.Provinces[static_cast<std::size_t>(id)].Name : kNone;
+}
+
+void Line(std::string& out, std::string_view text) {
+  out += text;
+  out += "\r\n";
+}
+
+std::string Num(std::int64_t value) { return std::to_string(value); }
+
+std::int64_t Funds(const TGenSettings& s, const TNation& nation) {
+  return s.IsNationSpecifGold ? nation.Gold : MajorFunds(s);
+}
+
+// Planned size less what placement could not give, in the game's 8-bit field.
+int Cities(const TGenSettings& s, const TNation& nation) {
+  const int planned = s.StartingCountrySize > 0 ? s.StartingCountrySize : nation.Size;
+  return static_cast<std::int8_t>(planned - nation.Shortfall);
+}
+
+// The specifics the preview lists, in the order a player reads them.
+constexpr std::array<SpecificKeyword, 15> kListedSpecifics = {{
+    {"Port", SpecificPort},
+    {"Fortress", SpecificFortress},
+    {"CoT", SpecificCoT},
+    {"Bailiff", SpecificBailiff},
+    {"Courthouse", SpecificCourthouse},
+    {"Cityrights", SpecificCityrights},
+    {"Shipyard", SpecificShipyard},
+    {"Population", SpecificPopulation},
+    {"Barrack", SpecificBarrack},
+    {"Luxury", SpecificLuxury},
+    {"Refinery", SpecificRefinery},
+    {"Goods", SpecificGoods},
+    {"Weapons", SpecificWeapons},
+    {"NavalEquipment", SpecificNavalEquipment},
+    {"Bank", SpecificBank},
+}};
+
+// The description a player reads when choosing the nation; ends with a line end
+// so the closing quote stands on its own line.
+std::string NationPreview(const Session& session, const TNation& nation) {
+  const TGenSettings& s = session.GenSettings;
+  std::string out;
+  if (s.EditorEnabled) Line(out, "! ! ! PREVIEW IS ENABLED ! ! !");
+  Line(out, "Capital province:     " + ProvinceName(session.world, nation.StartLoc()));
+  Line(out, "Size:                                 " + Num(Cities(s, nation)));
+  Line(out, "Religion:                       " + ReligionName(s, nation.Religion));
+  if (s.FantasyMode) {
+    Line(out, "Dynamism:                  6");
+  } else {
+    const int dynamism = s.IsNationSpecifDynamism ? nation.Dynamism : s.CommonNationDynamism;
+    Line(out, "Dynamism:                  " + FormatHundredths(dynamism));
+  }
+  Line(out, "Gold:                                " + Num(Funds(s, nation)) + " (normal dif.)");
+  Line(out,
+       "Research group:        " + TechGroupName(s, s.IsNationSpecifTechGroup ? nation.TechGroup : s.CommonTechGroup));
+  if (s.IsNationSpecifTech) {
+    Line(out, "Infra tech level:         " + Num(nation.InfraTech));
+    Line(out, "Trade tech level:       " + Num(nation.TradeTech));
+    Line(out, "Land tech level:          " + Num(nation.LandTech));
+    Line(out, "Naval tech level:        " + Num(nation.NavalTech));
+  } else {
+    Line(out, "Infra tech level:         2");
+    Line(out, "Trade tech level:       2");
+    Line(out, "Land tech level:          1");
+    Line(out, "Naval tech level:        1");
+  }
+  Line(out, "Stability:                        " + (s.IsNationSpecifStabil ? Num(nation.Stability) : "3"));
+
+  std::int64_t infantry = 0, cavalry = 0, artillery = 0;
+  if (s.IsNationSpecifArmy) {
+    infantry = std::int64_t{nation.Infantry} * 1000;
+    cavalry = std::int64_t{nation.Cavalry} * 1000;
+    artillery = std::int64_t{nation.Artillery} * 10;
+  } else {
+    const std::int64_t a = s.StartingArmy;
+    const std::int64_t b = s.MajorAdvantage;
+    infantry = a * 1000 + a * b * 10;
+    cavalry = a * 500 + a * b * 5;
+  }
+  Line(out, "Army strength:         " + Num(infantry) + "/" + Num(cavalry) + "/" + Num(artillery));
+
+  std::int64_t warships = 0, galleys = 0, transports = 0;
+  if (s.IsNationSpecifNavy) {
+    warships = nation.Warships;
+    galleys = nation.Galleys;
+    transports = nation.Transports;
+    // Far from home galleys are no use unless the map allows them anywhere.
+    if (s.RandomStartLoc > 4 && !s.UseGalleysAnywhere) {
+      warships += galleys;
+      galleys = 0;
+    }
+  } else {
+    warships = transports = s.StartingNavy / 2;
+  }
+  Line(out, "Navy strength:           " + Num(warships) + "/" + Num(galleys) + "/" + Num(transports));
+
+  Line(out, "Other nation specifics:");
+  for (const SpecificKeyword& k : kListedSpecifics) {
+    const bool forcedCoT = k.bit == SpecificCoT && s.ForceCoTtoMajor;
+    if (nation.Has(k.bit) || forcedCoT) Line(out, std::string("   ") + k.keyword);
+  }
+  return out;
+}
+
+void AppendHeader(std::string& out, const Session& session) {
+  const TGenSettings& s = session.GenSettings;
+  Line(out, "header = {");
+  Line(out, "    name = \"" + s.ScenarioName + "\"");
+  Line(out, "    desc = \"scenarios\\data\\fantasia.txt\\fantasy_histdesc.txt\"");
+  Line(out, "    picture = \"scenarios\\data\\Fantasy.bmp\"");
+  Line(out, "    startyear = " + Num(s.StartYear));
+  Line(out, "    endyear = " + Num(s.EndYear));
+  Line(out, "    id = { type = 4712 id = 11001 }");
+  Line(out, "    set_rand_events = 1");
+  Line(out, "    set_basevp = 1");
+  Line(out, "");
+  const World& world = session.world;
+  for (int n = 1; n <= LoadedNations(world); ++n) {
+    if (!world.IsMajor(n)) continue;
+    const TNation& nation = world.Nations[static_cast<std::size_t>(n)];
+    Line(out, nation.Tag + " = {");
+    Line(out, "  desc = \"ALL_F_HISTDESC\"");
+    out += "  scenariotactics = \"" + NationPreview(session, nation);
+    Line(out, "\"");
+    Line(out, "  countrytactics = \"ALL_F_VPTACTIC\"");
+    Line(out, "  picture = \"scenarios\\data\\FANTASY.bmp\"");
+    Line(out, "  missioncountry = \"(none)\"");
+    Line(out, "  missiontactics = \"(none)\"");
+    Line(out, "  countrydifficulty = 3");
+    Line(out, "  countryeconomy = 3");
+    Line(out, "  countrymilitary = 3");
+    Line(out, "  countrydiplomacy = 3");
+    Line(out, "  missiontype = 6");
+    Line(out, "  numcities = " + Num(Cities(s, nation)));
+    Line(out, "  numcolonies = 0");
+    Line(out, "  numtradingposts = 0");
+    Line(out, "  numgold = " + Num(Funds(s, nation)));
+    Line(out, "}");
+    Line(out, "");
+  }
+  Line(out, "}");
+  Line(out, "");
+}
+
+void AppendGlobalData(std::string& out, const TGenSettings& s) {
+  Line(out, "globaldata = {");
+  Line(out, "    startdate = { year = " + Num(s.StartYear) + " month = january day = 0 }");
+  Line(out, "    enddate = { year = " + Num(s.EndYear) + " month = december day = 29 }");
+  if (s.AdvancedReligStart) Line(out, std::string("    flags = { 0 1 2 3 ") + (s.EdictOfTolerance ? "4 " : "") + "}");
+  if (s.FantasyMode) Line(out, "    desc = fantasy");
+  Line(out, "    }");
+  Line(out, "");
+}
+
+// Redrawing while the drawn nation is marked ends in practice; past this many
+// misses in a row the lowest unmarked nation is taken, so it ends for certain.
+constexpr int kCentreRedraws = 10000;
+
+void AppendCentresOfTrade(std::string& out, Session& session) {
+  const TGenSettings& s = session.GenSettings;
+  const World& world = session.world;
+  const int nations = NationsTakingPart(session);
+  std::vector<bool> marked(static_cast<std::size_t>(nations) + 1, false);
+  int written = 0;
+  auto write = [&](int k) {
+    const TNation& nation = world.Nations[static_cast<std::size_t>(k)];
+    Line(out,
+         "cot = {\tlocation = " + Num(nation.StartLoc()) + " merchant = { TAG = " + nation.Tag + " level = 1  } }");
+    marked[static_cast<std::size_t>(k)] = true;
+    ++written;
+  };
+  for (int k = 1; k <= nations; ++k) {
+    const TNation& nation = world.Nations[static_cast<std::size_t>(k)];
+    if ((s.ForceCoTtoMajor && world.IsMajor(k)) || (s.ForceCoTtoTrade && nation.Has(SpecificCoT))) write(k);
+  }
+  // Every written centre marks a distinct nation, so while fewer than
+  // `target` <= `nations` are written an unmarked nation remains.
+  const int target = MinOf(s.CoTCount, nations);
+  while (written < target) {
+    int k = session.rng.Random(nations) + 1;
+    for (int misses = 0; marked[static_cast<std::size_t>(k)]; ++misses) {
+      if (misses >= kCentreRedraws) {
+        k = 1;
+        while (marked[static_cast<std::size_t>(k)]) ++k;
+        break;
+      }
+      k = session.rng.Random(nations) + 1;
+    }
+    write(k);
+  }
+  Line(out, "");
+}
+
+void AppendProvinceReligions(std::string& out, const Session& session) {
+  const TGenSettings& s = session.GenSettings;
+  const int provinces = Clamp(0, kMaxProvinceCount, s.ProvinceCount);
+  for (int id = 1; id <= provinces; ++id) {
+    const int religion = session.world.Provinces[static_cast<std::size_t>(id)].Religion;
+    // The game knows its first religion only by this name.
+    const std::string name = religion == 1 ? std::string("pagan") : ReligionName(s, religion);
+    Line(out, "province = { id = " + Num(id) + " religion = " + name + " }");
+  }
+  Line(out, "");
+}
+
+}  // namespace
+
+std::int64_t MajorFunds(const TGenSettings& s) {
+  // Integer division truncates toward zero, as the whole part does.
+  return (100 + std::int64_t{s.MajorAdvantage}) * s.StartingFunds / 100;
+}
+
+std::string FormatHundredths(int hundredths) {
+  const bool negative = hundredths < 0;
+  const long long magnitude = negative ? -static_cast<long long>(hundredths) : hundredths;
+  std::string text = (negative ? "-" : "") + std::to_string(magnitude / 100);
+  const int fraction = static_cast<int>(magnitude % 100);
+  if (fraction != 0) {
+    text += '.';
+    text += static_cast<char>('0' + fraction / 10);
+    if (fraction % 10 != 0) text += static_cast<char>('0' + fraction % 10);
+  }
+  return text;
+}
+
+std::string ScenarioFileNameProblem(std::string_view name) {
+  if (name.empty()) return "The scenario file name is empty: no scenario file was written.";
+  const bool leaves = name.find_first_of("/\\:") != std::string_view::npos || name.find("..") != std::string_view::npos;
+  if (!leaves) return {};
+  return "Scenario file name \"" + std::string(name) +
+         "\" would leave the Scenarios folder: no scenario file was written.";
+}
+
+std::string BuildScenarioFile(Session& session) {
+  const TGenSettings& s = session.GenSettings;
+  std::string out;
+  AppendHeader(out, session);
+  AppendGlobalData(out, s);
+  AppendCentresOfTrade(out, session);
+  if (s.GeneratorMode == 2) AppendProvinceReligions(out, session);
+
+  const World& world = session.world;
+  const int loaded = LoadedNations(world);
+  int blocks = 0;
+  for (int n = 1; n <= loaded; ++n) {
+    if (!world.IsMajor(n)) continue;
+    out += WriteCountryBlock(session, n);
+    ++blocks;
+  }
+  // Majors always take part; the first other nations fill up to NationCount.
+  for (int n = 1; n <= loaded && blocks < s.NationCount; ++n) {
+    if (world.IsMajor(n)) continue;
+    out += WriteCountryBlock(session, n);
+    ++blocks;
+  }
+  return out;
+}
+
+bool WriteScenarioFile(Session& session) {
+  const std::string& name = session.GenSettings.ScenarioFileName;
+  // A shared settings file must not make the run overwrite files elsewhere.
+  if (const std::string problem = ScenarioFileNameProblem(name); !problem.empty()) {
+    ShowError(session.ui, problem);
+    return false;
+  }
+  const std::string text = BuildScenarioFile(session);
+  return WriteWholeFile(session.ui, GamePath(session.GameDir, "\\Scenarios\\" + name + ".eug"), text, false);
+}
 
 }  // namespace tarvex

@@ -166,6 +166,11 @@ struct TGenSettings {
   std::array<std::array<std::int8_t, 7>, 6> TaxStab{};  // rows 1..5
 };
 
+// Names by number: item number-1 of their list; empty outside the list.
+const std::string& ReligionName(const TGenSettings& settings, int religion);
+const std::string& GoodsName(const TGenSettings& settings, int goods);
+const std::string& TechGroupName(const TGenSettings& settings, int group);
+
 // How a key's value is read and stored.
 enum class SettingKind {
   Number8,

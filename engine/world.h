@@ -160,6 +160,11 @@ struct World {
   std::int16_t NationsLoaded = 0;
   std::bitset<kMajorSetCapacity> MajorSet;
   std::string ExploredList;
+
+  // Only nation numbers 0..103 can be majors.
+  bool IsMajor(int nation) const {
+    return nation >= 0 && nation < kMajorSetCapacity && MajorSet.test(static_cast<std::size_t>(nation));
+  }
 };
 
 }  // namespace tarvex

@@ -66,7 +66,7 @@ class CommandLineTest : public ::testing::Test {
     // Resolved, as the working directory is: the tests compare absolute paths.
     root_ = fs::canonical(pattern);
     game_ = root_ / "game";
-    fs::create_directories(game_);
+    fs::create_directories(game_ / "Scenarios");
   }
 
   void TearDown() override {

@@ -97,7 +97,7 @@ TEST(RunGeneration, ScenarioRunWritesTheEconomyTablesAndCopiesItsFiles) {
   const RunReport report = RunGeneration(*c.t);
   EXPECT_EQ(report.files, (std::vector<std::string>{"\\DB\\Goods.csv", "\\DB\\tax_stab.csv", "\\DB\\Colonists.csv",
                                                     "\\DB\\Traders.csv", "\\DB\\DiplomaticMatrix.csv",
-                                                    "\\DB\\Revolt.csv", "\\DB\\Revolt.txt", "\\DB\\Province.csv"}));
+                                                    "\\Scenarios\\testworld.eug", "\\DB\\Revolt.csv", "\\DB\\Revolt.txt", "\\DB\\Province.csv"}));
   EXPECT_EQ(c.folder.Read("DB/Traders.csv"), c.folder.Read("Config/TarvexGenerTraders.csv"));
   EXPECT_EQ(c.folder.Read("DB/DiplomaticMatrix.csv"), c.folder.Read("Config/HistDiplomaticMatrixZUD.csv"));
   EXPECT_EQ(c.folder.Read("DB/Revolt.csv"), c.folder.Read("Config/TarvexGenerRevolt.csv"));

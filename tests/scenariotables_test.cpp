@@ -351,8 +351,9 @@ TEST(RevoltDefinitions, GroupIsTheNationsOwnTechGroupWhateverTheCommonGroup) {
     const char* line;
   } cases[] = {
       {1, "\tgroup = western"}, {2, "\tgroup = eastern"}, {3, "\tgroup = ottoman"}, {4, "\tgroup = nomad"},
-      // Outside the four groups: group 1, as the nations reader gives an unknown word.
-      {0, "\tgroup = western"}, {5, "\tgroup = western"}, {-1, "\tgroup = western"},
+      // Outside the four groups (the nations reader never stores one): no name,
+      // as every writer names a number outside its list.
+      {0, "\tgroup = "}, {5, "\tgroup = "}, {-1, "\tgroup = "},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.techGroup);

@@ -1,0 +1,43 @@
+// The scenario file the game loads and the country blocks inside it. The
+// builders return whole texts (every line ended by CR LF); WriteScenarioFile
+// (scenariosteps.h) writes the file once from BuildScenarioFile.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "session.h"
+
+namespace tarvex {
+
+// The whole scenario file: header with one selection entry per major, global
+// data, centres of trade, province religions (generator mode 2) and one
+// country block per nation taking part. Draws the random centres of trade from
+// session.rng and, through WriteCountryBlock, may give nations colonies.
+std::string BuildScenarioFile(Session& session);
+
+// The country block of nation n (1..NationsLoaded; empty text for any other).
+// Outside fantasy mode a nation without sea access first gets a colony on the
+// nearest reachable free coast: the province's Owner becomes -1, its natives
+// go and its colonisation difficulty drops to at most 5, and the nation's
+// SeaAccess is set. The colony is not added to OwnedProvinces.
+std::string WriteCountryBlock(Session& session, int nation);
+
+// The first free coastal province with a port that a breadth-first search from
+// `start` over the land adjacency reaches through provinces no other nation
+// holds; 0 when there is none or the search queue would exceed 40 provinces.
+int FindColonySite(const Session& session, int start);
+
+// Starting ducats of a major: the whole part of (1 + MajorAdvantage/100) x
+// StartingFunds, computed exactly and truncated toward zero.
+std::int64_t MajorFunds(const TGenSettings& settings);
+
+// Hundredths as the game's decimal text: "1.25", "2", "1.5", "-0.05".
+std::string FormatHundredths(int hundredths);
+
+// Why `name` cannot name a file in the Scenarios folder (a separator, a drive,
+// "..", or nothing at all), as a message for the user; empty when it can.
+std::string ScenarioFileNameProblem(std::string_view name);
+
+}  // namespace tarvex
