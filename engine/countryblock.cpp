@@ -107,6 +107,13 @@ std::string WriteCountryBlock(Session& session, int n) {
   std::string owned;
   ForEachEntry(nation.OwnedProvinces, [&](int, int id) { owned += " " + Num(id); });
 
+  // A nation that holds a port of its own is not land-locked, even when its
+  // list of known ids was too full to record the sea zone: a colony search
+  // would otherwise take one of its own provinces a second time.
+  bool ownsPort = false;
+  ForEachEntry(nation.OwnedProvinces, [&](int, int id) { ownsPort = ownsPort || HasPort(world, id); });
+  if (!s.FantasyMode && !nation.SeaAccess && ownsPort) nation.SeaAccess = true;
+
   int colony = 0;
   if (!s.FantasyMode && !nation.SeaAccess) {
     colony = FindColonySite(session, capital);

@@ -1226,6 +1226,22 @@ TEST(CountryBlock, LandLockedNationGetsAColonyThatStaysInTheWorld) {
   EXPECT_EQ(CountLine(again, "  navalunit = {"), 0);
 }
 
+TEST(CountryBlock, NationHoldingAPortIsNotLandLockedWhateverItsSeaAccessSays) {
+  // Province 2 is the nation's own port; its sea zone did not make it into a
+  // full list of known ids, so SeaAccess was never set.
+  Inland w;
+  w.Coast(2);
+  const Lines block = w.Block(1);
+  EXPECT_TRUE(HasLine(block, "  ownedprovinces = { 1 2 }"));
+  EXPECT_FALSE(HasLine(block, "    population = 50"));
+  EXPECT_TRUE(HasLine(block, "  colonists = 3.000000"));
+  EXPECT_EQ(w.province(2).Owner, 1);
+  EXPECT_EQ(w.province(5).Owner, 0);
+  const Lines explorer = Slice(block, "    name = \"LND Explorer's Expedition\"", "  }");
+  ASSERT_FALSE(explorer.empty());
+  EXPECT_EQ(explorer[1], "    location = 2");
+}
+
 TEST(CountryBlock, ColonyKeepsALowDifficultyAndGoesToOneNationOnly) {
   Inland w;
   w.province(5).ColonDifficulty = 3;
