@@ -6,6 +6,10 @@
 #include <memory>
 
 #include "generation.h"
+#include "nationplacement.h"
+#include "scenariofile.h"
+#include "scenariosteps.h"
+#include "scenariotables.h"
 #include "generationrun.h"
 #include "readers.h"
 #include "writers.h"
@@ -40,6 +44,12 @@ struct DemoWorld {
       session->OverrideSetting(flag, "1");
     }
     session->OverrideSetting("EditorEnabled", "0");
+    for (const char* flag : {"IsRandomReligProv", "IsRandomReligNation", "RandomRelations"}) {
+      session->OverrideSetting(flag, "1");
+    }
+    session->OverrideSetting("FantasyMode", "0");
+    session->OverrideSetting("UseHistDiplMatrix", "0");
+    session->OverrideSetting("RandomStartLoc", "3");
     session->FixedSeed = 1;
     LoadSettings(*session, true);
     loaded = session->world;
@@ -92,6 +102,48 @@ BENCHMARK(BM_Step<GenerateTerrain>)->Name("BM_GenerateTerrain")->Unit(benchmark:
 BENCHMARK(BM_Step<GenerateProvinceValues>)->Name("BM_GenerateProvinceValues")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Step<GenerateGoods>)->Name("BM_GenerateGoods")->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Step<GenerateManpowerAndIncome>)->Name("BM_GenerateManpowerAndIncome")->Unit(benchmark::kMicrosecond);
+
+void BM_RunGenerationScenario(benchmark::State& state) {
+  DemoWorld& demo = DemoWorld::Get();
+  demo.session->GenSettings.GeneratorMode = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    demo.session->world = demo.loaded;
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(RunGeneration(*demo.session));
+  }
+}
+BENCHMARK(BM_RunGenerationScenario)->Unit(benchmark::kMicrosecond);
+
+// The scenario steps as the run calls them: majors, then placement and growth
+// over the generation borders.
+void PlaceAndGrow(Session& session) {
+  SelectMajors(session);
+  PlaceStartLocations(session);
+  GrowStartingTerritories(session);
+}
+BENCHMARK(BM_Step<GenerateReligions>)->Name("BM_GenerateReligions")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Step<PlaceAndGrow>)->Name("BM_MajorsPlacementAndGrowth")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Step<ApplyNationReligions>)->Name("BM_ApplyNationReligions")->Unit(benchmark::kMicrosecond);
+
+// The scenario texts, built on a world whose nations have been placed.
+template <std::string (*Build)(Session&)>
+void BM_ScenarioText(benchmark::State& state) {
+  DemoWorld& demo = DemoWorld::Get();
+  for (auto _ : state) {
+    state.PauseTiming();
+    demo.session->world = demo.loaded;
+    demo.session->rng.SetSeed(1);
+    PlaceAndGrow(*demo.session);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(Build(*demo.session));
+  }
+}
+std::string BuildRevolts(Session& session) { return BuildRevoltDefinitions(session.world, session.GenSettings); }
+BENCHMARK(BM_ScenarioText<BuildScenarioFile>)->Name("BM_BuildScenarioFile")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScenarioText<BuildDiplomaticMatrix>)->Name("BM_BuildDiplomaticMatrix")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScenarioText<BuildColonistsTable>)->Name("BM_BuildColonistsTable")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ScenarioText<BuildRevolts>)->Name("BM_BuildRevoltDefinitions")->Unit(benchmark::kMicrosecond);
 
 void BM_BuildProvinceDatabase(benchmark::State& state) {
   DemoWorld& demo = DemoWorld::Get();

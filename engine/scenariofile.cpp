@@ -240,7 +240,8 @@ std::int64_t MajorFunds(const TGenSettings& s) {
 std::string FormatHundredths(int hundredths) {
   const bool negative = hundredths < 0;
   const long long magnitude = negative ? -static_cast<long long>(hundredths) : hundredths;
-  std::string text = (negative ? "-" : "") + std::to_string(magnitude / 100);
+  std::string text = negative ? "-" : "";
+  text += std::to_string(magnitude / 100);
   const int fraction = static_cast<int>(magnitude % 100);
   if (fraction != 0) {
     text += '.';
