@@ -48,7 +48,7 @@ int ColonistsPerYear(int dynamism, int period, int trend, int curve) {
 std::string BuildColonistsTable(Session& session) {
   const World& world = session.world;
   const TGenSettings& s = session.GenSettings;
-  const int count = LoadedNationCount(world);
+  const int count = world.LoadedNations();
 
   // All offsets are drawn before any row, trend then curve, nation by nation.
   std::vector<Offsets> offsets(static_cast<std::size_t>(count) + 1);

@@ -4,6 +4,7 @@
 
 #include "regions.h"
 #include "scenariofile.h"
+#include "textlines.h"
 
 namespace tarvex {
 namespace {
@@ -17,13 +18,6 @@ bool HasPort(const World& world, int id) {
   if (id < 1 || id > kProvinceCapacity) return false;
   const TProvince& p = world.Provinces[static_cast<std::size_t>(id)];
   return p.IsCoastal && p.PortSeaZone != 0;
-}
-
-std::string Num(std::int64_t value) { return std::to_string(value); }
-
-void Line(std::string& out, std::string_view text) {
-  out += text;
-  out += "\r\n";
 }
 
 // The entries of a 0-terminated list of items 1..11.
@@ -247,25 +241,14 @@ std::string WriteCountryBlock(Session& session, int n) {
   }
 
   if (has(SpecificPort) && HasPort(world, capital)) {
-    std::int64_t warships = 0, galleys = 0, transports = 0;
-    if (s.IsNationSpecifNavy) {
-      warships = nation.Warships;
-      galleys = nation.Galleys;
-      transports = nation.Transports;
-      if (s.RandomStartLoc > 4 && !s.UseGalleysAnywhere) {
-        warships += galleys;
-        galleys = 0;
-      }
-    } else {
-      warships = transports = s.StartingNavy / 2;
-    }
+    const Fleet fleet = StartingFleet(s, nation);
     Line(out, "  navalunit = {");
     Line(out, "    id = { type = 9424 id = " + Num(n * 10 + 5) + "}");
     Line(out, "    name = \"1st Fleet\"");
     Line(out, "    location = " + Num(capital));
-    Line(out, "    warships = " + Num(warships));
-    Line(out, "    galleys = " + Num(galleys));
-    Line(out, "    transports = " + Num(transports));
+    Line(out, "    warships = " + Num(fleet.warships));
+    Line(out, "    galleys = " + Num(fleet.galleys));
+    Line(out, "    transports = " + Num(fleet.transports));
     Line(out, "  }");
   }
 

@@ -20,7 +20,7 @@ int RandomRelation(int draw, int modifierStep, bool sameReligion) {
 std::string BuildDiplomaticMatrix(Session& session) {
   const World& world = session.world;
   const TGenSettings& s = session.GenSettings;
-  const int count = LoadedNationCount(world);
+  const int count = world.LoadedNations();
   // Integer division truncates toward zero: -30 gives -1, not -2.
   const int step = s.NationRelationModif / 20;
 

@@ -14,11 +14,6 @@ constexpr int kPlacementTries = 100;
 constexpr int kTriesBeforeAnyReligion = 49;  // then any religion will do
 constexpr int kMaxTerritory = 10;
 
-// Nations the loops over "the first NationCount nations" may read.
-int ParticipantLimit(const Session& session) {
-  return Clamp(0, session.world.NationsLoaded, session.GenSettings.NationCount);
-}
-
 std::uint32_t SpecificsOf(const World& world, int nation) {
   return nation >= 1 && nation <= world.NationsLoaded ? world.Nations[nation].Specifics : 0;
 }
@@ -46,7 +41,7 @@ void SelectSpecifiedMajors(Session& session) {
 void SelectRandomMajors(Session& session) {
   World& world = session.world;
   // Never more majors than nations to draw them from, so the draw ends.
-  const int pool = ParticipantLimit(session);
+  const int pool = NationsTakingPart(session);
   const int count = MinOf(session.GenSettings.MajorCount, pool);
   for (int i = 0; i < count; ++i) {
     int n = 0;
@@ -207,8 +202,12 @@ void GrowNation(Session& session, int n) {
 
 }  // namespace
 
+int NationsTakingPart(const Session& session) {
+  return Clamp(0, session.world.LoadedNations(), session.GenSettings.NationCount);
+}
+
 bool TakesPart(const Session& session, int nation) {
-  return (nation >= 1 && nation <= ParticipantLimit(session)) || session.world.IsMajor(nation);
+  return (nation >= 1 && nation <= NationsTakingPart(session)) || session.world.IsMajor(nation);
 }
 
 int WalkFromProvince(Session& session, int start) {
@@ -239,7 +238,7 @@ void SelectMajors(Session& session) {
 
 void PlaceStartLocations(Session& session) {
   ReleaseProvinces(session);
-  const int nations = ParticipantLimit(session);
+  const int nations = NationsTakingPart(session);
   for (int n = 1; n <= nations; ++n) {
     if (!StaysInPlace(session, session.world.Nations[n])) PlaceNation(session, n);
   }

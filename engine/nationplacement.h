@@ -10,6 +10,10 @@ namespace tarvex {
 // the borders; the last ten ids and province 398 are never entered.
 int WalkFromProvince(Session& session, int start);
 
+// How many of the first nations take part: NationCount, but never more than
+// were loaded.
+int NationsTakingPart(const Session& session);
+
 // Nation n takes part in the scenario: one of the first NationCount nations,
 // or a major.
 bool TakesPart(const Session& session, int nation);

@@ -7,7 +7,7 @@
 namespace tarvex {
 std::string BuildRevoltDefinitions(const World& world, const TGenSettings& settings) {
   std::string out;
-  const int count = LoadedNationCount(world);
+  const int count = world.LoadedNations();
   for (int n = 1; n <= count; ++n) {
     const TNation& nation = world.Nations[n];
     // Items 1..11 up to the first 0, as the country block reads them, so its

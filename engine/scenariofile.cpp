@@ -7,31 +7,18 @@
 
 #include "fileio.h"
 #include "gamepaths.h"
+#include "nationplacement.h"
 #include "regions.h"
 #include "scenariosteps.h"
+#include "textlines.h"
 
 namespace tarvex {
 namespace {
-
-// A settings file may ask for more nations than were read; no loop may read a
-// nation beyond those.
-int NationsTakingPart(const Session& session) {
-  return Clamp(0, MinOf(session.world.NationsLoaded, kNationCapacity), session.GenSettings.NationCount);
-}
-
-int LoadedNations(const World& world) { return Clamp(0, kNationCapacity, world.NationsLoaded); }
 
 const std::string& ProvinceName(const World& world, int id) {
   static const std::string kNone;
   return id >= 1 && id <= kProvinceCapacity ? world.Provinces[static_cast<std::size_t>(id)].Name : kNone;
 }
-
-void Line(std::string& out, std::string_view text) {
-  out += text;
-  out += "\r\n";
-}
-
-std::string Num(std::int64_t value) { return std::to_string(value); }
 
 std::int64_t Funds(const TGenSettings& s, const TNation& nation) {
   return s.IsNationSpecifGold ? nation.Gold : MajorFunds(s);
@@ -106,20 +93,8 @@ std::string NationPreview(const Session& session, const TNation& nation) {
   }
   Line(out, "Army strength:         " + Num(infantry) + "/" + Num(cavalry) + "/" + Num(artillery));
 
-  std::int64_t warships = 0, galleys = 0, transports = 0;
-  if (s.IsNationSpecifNavy) {
-    warships = nation.Warships;
-    galleys = nation.Galleys;
-    transports = nation.Transports;
-    // Far from home galleys are no use unless the map allows them anywhere.
-    if (s.RandomStartLoc > 4 && !s.UseGalleysAnywhere) {
-      warships += galleys;
-      galleys = 0;
-    }
-  } else {
-    warships = transports = s.StartingNavy / 2;
-  }
-  Line(out, "Navy strength:           " + Num(warships) + "/" + Num(galleys) + "/" + Num(transports));
+  const Fleet fleet = StartingFleet(s, nation);
+  Line(out, "Navy strength:           " + Num(fleet.warships) + "/" + Num(fleet.galleys) + "/" + Num(fleet.transports));
 
   Line(out, "Other nation specifics:");
   for (const SpecificKeyword& k : kListedSpecifics) {
@@ -142,7 +117,7 @@ void AppendHeader(std::string& out, const Session& session) {
   Line(out, "    set_basevp = 1");
   Line(out, "");
   const World& world = session.world;
-  for (int n = 1; n <= LoadedNations(world); ++n) {
+  for (int n = 1; n <= world.LoadedNations(); ++n) {
     if (!world.IsMajor(n)) continue;
     const TNation& nation = world.Nations[static_cast<std::size_t>(n)];
     Line(out, nation.Tag + " = {");
@@ -237,6 +212,22 @@ std::int64_t MajorFunds(const TGenSettings& s) {
   return (100 + std::int64_t{s.MajorAdvantage}) * s.StartingFunds / 100;
 }
 
+Fleet StartingFleet(const TGenSettings& s, const TNation& nation) {
+  Fleet fleet;
+  if (!s.IsNationSpecifNavy) {
+    fleet.warships = fleet.transports = s.StartingNavy / 2;
+    return fleet;
+  }
+  fleet.warships = nation.Warships;
+  fleet.galleys = nation.Galleys;
+  fleet.transports = nation.Transports;
+  if (s.RandomStartLoc > 4 && !s.UseGalleysAnywhere) {
+    fleet.warships += fleet.galleys;
+    fleet.galleys = 0;
+  }
+  return fleet;
+}
+
 std::string FormatHundredths(int hundredths) {
   const bool negative = hundredths < 0;
   const long long magnitude = negative ? -static_cast<long long>(hundredths) : hundredths;
@@ -268,7 +259,7 @@ std::string BuildScenarioFile(Session& session) {
   if (s.GeneratorMode == 2) AppendProvinceReligions(out, session);
 
   const World& world = session.world;
-  const int loaded = LoadedNations(world);
+  const int loaded = world.LoadedNations();
   int blocks = 0;
   for (int n = 1; n <= loaded; ++n) {
     if (!world.IsMajor(n)) continue;

@@ -33,6 +33,17 @@ int FindColonySite(const Session& session, int start);
 // StartingFunds, computed exactly and truncated toward zero.
 std::int64_t MajorFunds(const TGenSettings& settings);
 
+struct Fleet {
+  std::int64_t warships = 0;
+  std::int64_t galleys = 0;
+  std::int64_t transports = 0;
+};
+
+// The ships a nation starts with: its own, or half the common navy as
+// warships and half as transports. Far from home galleys are no use unless
+// the map allows them anywhere, so they count as warships then.
+Fleet StartingFleet(const TGenSettings& settings, const TNation& nation);
+
 // Hundredths as the game's decimal text: "1.25", "2", "1.5", "-0.05".
 std::string FormatHundredths(int hundredths);
 

@@ -14,10 +14,6 @@
 
 namespace tarvex {
 
-// The nations every per-nation table covers: the loaded ones, never more than
-// the table holds (a count from a damaged load must not read past it).
-inline int LoadedNationCount(const World& world) { return Clamp(0, kNationCapacity, world.NationsLoaded); }
-
 // The owned provinces of a nation as every writer reads them: items 1, 2, ...
 // up to the first 0, at most the eleven slots of the list. Item 1 is the
 // capital; an empty span means the nation holds nothing.

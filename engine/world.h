@@ -161,6 +161,12 @@ struct World {
   std::bitset<kMajorSetCapacity> MajorSet;
   std::string ExploredList;
 
+  // The nations every loop over "all nations" reads: those loaded, never more
+  // than the table holds.
+  int LoadedNations() const {
+    return NationsLoaded < 0 ? 0 : (NationsLoaded > kNationCapacity ? kNationCapacity : NationsLoaded);
+  }
+
   // Only nation numbers 0..103 can be majors.
   bool IsMajor(int nation) const {
     return nation >= 0 && nation < kMajorSetCapacity && MajorSet.test(static_cast<std::size_t>(nation));

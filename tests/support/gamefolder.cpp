@@ -18,6 +18,16 @@ std::string CrLf(const std::vector<std::string>& lines) {
   return text;
 }
 
+std::vector<std::string> SplitCrLf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  if (start < text.size()) lines.push_back(text.substr(start) + "<no line end>");
+  return lines;
+}
+
 std::string Table(const std::vector<std::int32_t>& entries) {
   std::string bytes;
   for (std::int32_t e : entries) {
