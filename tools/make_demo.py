@@ -505,17 +505,40 @@ def angle_key(p, q):
     return (half, 1, -Fraction(dx, dy), dx * dx + dy * dy)
 
 
+def check_folder(demo, folder):
+    """A hand edit of the demo, or a generator change not run, shows here."""
+    differing = []
+    for rel in sorted(demo.files):
+        path = os.path.join(folder, *rel.split("/"))
+        try:
+            with open(path, "rb") as f:
+                same = f.read() == demo.files[rel]
+        except OSError:
+            same = False
+        if not same:
+            differing.append(rel)
+    if differing:
+        print("differs from what tools/make_demo.py writes: " + ", ".join(differing), file=sys.stderr)
+        return 1
+    print("%s matches its generator (%d files)" % (folder, len(demo.files)))
+    return 0
+
+
 def main(argv=None):
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     here = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     ap.add_argument("--out", default=os.path.join(here, "demo"),
                     help="folder to write (default: demo/ of the repository)")
+    ap.add_argument("--check", action="store_true",
+                    help="write nothing; fail unless the folder holds exactly these bytes")
     args = ap.parse_args(argv)
     demo = Demo()
     demo.build()
     demo.write_all()
     import demo_check
     demo_check.check(demo)
+    if args.check:
+        return check_folder(demo, args.out)
     for rel in sorted(demo.files):
         path = os.path.join(args.out, *rel.split("/"))
         os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -525,4 +548,4 @@ def main(argv=None):
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
