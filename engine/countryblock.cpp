@@ -92,7 +92,7 @@ int FindColonySite(const Session& session, int start) {
 std::string WriteCountryBlock(Session& session, int n) {
   World& world = session.world;
   const TGenSettings& s = session.GenSettings;
-  if (n < 1 || n > MinOf(world.NationsLoaded, kNationCapacity)) return {};
+  if (n < 1 || n > world.LoadedNations()) return {};
   TNation& nation = world.Nations[static_cast<std::size_t>(n)];
   const int capital = nation.StartLoc();
   const bool major = world.IsMajor(n);
@@ -206,29 +206,19 @@ std::string WriteCountryBlock(Session& session, int n) {
   // its army sends the cavalry off with him.
   const bool leader = !s.FantasyMode || s.GetConquistador;
   const bool split = leader && nation.Has(SpecificSplitArmy);
-  std::int64_t infantry = 0, cavalry = 0, artillery = 0;
-  if (s.IsNationSpecifArmy) {
-    infantry = std::int64_t{nation.Infantry} * 1000;
-    cavalry = std::int64_t{nation.Cavalry} * 1000;
-    artillery = std::int64_t{nation.Artillery} * 10;
-  } else {
-    const std::int64_t army = s.StartingArmy;
-    const std::int64_t advantage = major ? s.MajorAdvantage : 0;
-    infantry = army * 1000 + army * advantage * 10;
-    cavalry = army * 500 + army * advantage * 5;
-  }
+  const Army army = StartingArmyOf(s, nation, major);
   Line(out, "  landunit = {");
   Line(out, "    id = { type = 9423 id = " + Num(n * 10) + "}");
   Line(out, "    name = \"1st Army\"");
   Line(out, "    location = " + Num(capital));
   if (leader && !split) AppendLeader(out, nation.Tag, 10800 + n, "Conquistador", "conquistador", 3);
-  Line(out, "    infantry = " + Num(infantry));
-  Line(out, "    cavalry = " + Num(split ? 0 : cavalry));
-  Line(out, "    artillery = " + Num(artillery));
+  Line(out, "    infantry = " + Num(army.infantry));
+  Line(out, "    cavalry = " + Num(split ? 0 : army.cavalry));
+  Line(out, "    artillery = " + Num(army.artillery));
   Line(out, "  }");
 
   if (split) {
-    const std::int64_t expedition = s.IsNationSpecifArmy && nation.Cavalry == 0 ? 1000 : cavalry;
+    const std::int64_t expedition = s.IsNationSpecifArmy && nation.Cavalry == 0 ? 1000 : army.cavalry;
     Line(out, "  landunit = {");
     Line(out, "    id = { type = 9423 id = " + Num(n * 10 + 1) + "}");
     Line(out, "    name = \"" + nation.Tag + " Conquistador's Expedition\"");

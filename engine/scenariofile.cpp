@@ -80,18 +80,9 @@ std::string NationPreview(const Session& session, const TNation& nation) {
   }
   Line(out, "Stability:                        " + (s.IsNationSpecifStabil ? Num(nation.Stability) : "3"));
 
-  std::int64_t infantry = 0, cavalry = 0, artillery = 0;
-  if (s.IsNationSpecifArmy) {
-    infantry = std::int64_t{nation.Infantry} * 1000;
-    cavalry = std::int64_t{nation.Cavalry} * 1000;
-    artillery = std::int64_t{nation.Artillery} * 10;
-  } else {
-    const std::int64_t a = s.StartingArmy;
-    const std::int64_t b = s.MajorAdvantage;
-    infantry = a * 1000 + a * b * 10;
-    cavalry = a * 500 + a * b * 5;
-  }
-  Line(out, "Army strength:         " + Num(infantry) + "/" + Num(cavalry) + "/" + Num(artillery));
+  // The preview is written for majors only.
+  const Army army = StartingArmyOf(s, nation, true);
+  Line(out, "Army strength:         " + Num(army.infantry) + "/" + Num(army.cavalry) + "/" + Num(army.artillery));
 
   const Fleet fleet = StartingFleet(s, nation);
   Line(out, "Navy strength:           " + Num(fleet.warships) + "/" + Num(fleet.galleys) + "/" + Num(fleet.transports));
@@ -210,6 +201,21 @@ void AppendProvinceReligions(std::string& out, const Session& session) {
 std::int64_t MajorFunds(const TGenSettings& s) {
   // Integer division truncates toward zero, as the whole part does.
   return (100 + std::int64_t{s.MajorAdvantage}) * s.StartingFunds / 100;
+}
+
+Army StartingArmyOf(const TGenSettings& s, const TNation& nation, bool major) {
+  Army army;
+  if (s.IsNationSpecifArmy) {
+    army.infantry = std::int64_t{nation.Infantry} * 1000;
+    army.cavalry = std::int64_t{nation.Cavalry} * 1000;
+    army.artillery = std::int64_t{nation.Artillery} * 10;
+    return army;
+  }
+  const std::int64_t men = s.StartingArmy;
+  const std::int64_t advantage = major ? s.MajorAdvantage : 0;
+  army.infantry = men * 1000 + men * advantage * 10;
+  army.cavalry = men * 500 + men * advantage * 5;
+  return army;
 }
 
 Fleet StartingFleet(const TGenSettings& s, const TNation& nation) {

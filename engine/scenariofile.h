@@ -33,6 +33,16 @@ int FindColonySite(const Session& session, int start);
 // StartingFunds, computed exactly and truncated toward zero.
 std::int64_t MajorFunds(const TGenSettings& settings);
 
+struct Army {
+  std::int64_t infantry = 0;
+  std::int64_t cavalry = 0;
+  std::int64_t artillery = 0;
+};
+
+// The men and guns a nation starts with: its own, or the common army, which
+// a major's advantage enlarges.
+Army StartingArmyOf(const TGenSettings& settings, const TNation& nation, bool major);
+
 struct Fleet {
   std::int64_t warships = 0;
   std::int64_t galleys = 0;
