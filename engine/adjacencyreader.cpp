@@ -28,7 +28,6 @@ void ReportTable(Session& session, const std::filesystem::path& path, const std:
 }  // namespace
 
 void ReadAdjacency(Session& session, bool useOrigData) {
-  const int count = Clamp(0, kMaxProvinceCount, session.GenSettings.ProvinceCount);
   const auto indexPath = GamePath(session.GameDir, "\\Config\\TarvexGenerProvinceAdjIndex.tbl");
   const auto dataPath = GamePath(session.GameDir, useOrigData
                                                       ? "\\Config\\TarvexGenerProvinceAdjDataOrig.tbl"
@@ -37,20 +36,26 @@ void ReadAdjacency(Session& session, bool useOrigData) {
   if (!index) return;
   const auto data = ReadWholeFile(session.ui, dataPath, FileContent::Binary);
   if (!data) return;
+  ParseAdjacency(session, *index, *data, indexPath, dataPath);
+}
+
+void ParseAdjacency(Session& session, std::string_view index, std::string_view data,
+                    const std::filesystem::path& indexPath, const std::filesystem::path& dataPath) {
+  const int count = Clamp(0, kMaxProvinceCount, session.GenSettings.ProvinceCount);
 
   // Both tables are checked whole before any list changes, so a bad table
   // leaves the previous borders intact.
-  const std::size_t indexEntries = index->size() / kEntryBytes;
+  const std::size_t indexEntries = index.size() / kEntryBytes;
   if (indexEntries < static_cast<std::size_t>(count) + 1) {
     ReportTable(session, indexPath,
                 "holds " + std::to_string(indexEntries) + " entries; " + std::to_string(count + 1) +
                     " are needed for " + std::to_string(count) + " provinces.");
     return;
   }
-  const auto dataEntries = static_cast<long>(data->size() / kEntryBytes);
+  const auto dataEntries = static_cast<long>(data.size() / kEntryBytes);
   for (int i = 1; i <= count; ++i) {
-    const long first = Entry(*index, static_cast<std::size_t>(i - 1));
-    const long end = Entry(*index, static_cast<std::size_t>(i));
+    const long first = Entry(index, static_cast<std::size_t>(i - 1));
+    const long end = Entry(index, static_cast<std::size_t>(i));
     if (end > first && (first < 0 || end > dataEntries)) {
       ReportTable(session, indexPath,
                   "gives province " + std::to_string(i) + " the entries " + std::to_string(first) +
@@ -63,11 +68,11 @@ void ReadAdjacency(Session& session, bool useOrigData) {
   World& world = session.world;
   for (int i = 1; i <= count; ++i) {
     auto& slots = world.Provinces[i].Adjacent;
-    const long first = Entry(*index, static_cast<std::size_t>(i - 1));
-    const long end = Entry(*index, static_cast<std::size_t>(i));
+    const long first = Entry(index, static_cast<std::size_t>(i - 1));
+    const long end = Entry(index, static_cast<std::size_t>(i));
     std::size_t k = 0;
     for (long position = first; position < end && k < slots.size() - 1; ++position) {
-      const std::int16_t id = Entry(*data, static_cast<std::size_t>(position));
+      const std::int16_t id = Entry(data, static_cast<std::size_t>(position));
       if (IsAcceptedNeighbour(id, count)) slots[k++] = id;
     }
     for (; k < slots.size(); ++k) slots[k] = 0;

@@ -65,8 +65,9 @@ std::optional<std::string> ReadWholeFile(UserInterface& ui, const std::filesyste
     Report(ui, "File: " + Quoted(shown) + "does not exist!");
     return std::nullopt;
   }
+  // Opening a pipe or a device would block or never end: only regular files.
   std::ifstream in;
-  if (!std::filesystem::is_directory(path, ec)) in.open(path, std::ios::binary);
+  if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary);
   if (!in.is_open()) {
     Report(ui, "Cannot open file: " + Quoted(shown) + " !");
     return std::nullopt;
@@ -74,6 +75,12 @@ std::optional<std::string> ReadWholeFile(UserInterface& ui, const std::filesyste
   const std::uintmax_t size = std::filesystem::file_size(path, ec);
   if (ec) {
     Report(ui, "Cannot read file: " + Quoted(shown) + " !");
+    return std::nullopt;
+  }
+  if (size > kFileSizeLimit) {
+    Report(ui, "File: " + Quoted(shown) + " is " + std::to_string(size) + " bytes long; a configuration file of " +
+                   "this tool is at most " + std::to_string(kFileSizeLimit / (1024 * 1024)) +
+                   " MB. The file was not read.");
     return std::nullopt;
   }
   std::string text;
@@ -125,6 +132,11 @@ bool WriteWholeFile(UserInterface& ui, const std::filesystem::path& path, std::s
     return false;
   }
   return true;
+}
+
+std::string LineEndNote(std::string_view text) {
+  if (text.find('\n') == std::string_view::npos || text.find(kLineEnd) != std::string_view::npos) return {};
+  return " Its lines end with LF only; the tool reads CR LF line ends.";
 }
 
 bool AtEnd(const LineCursor& cursor) { return cursor.finished || cursor.pos >= cursor.text.size(); }

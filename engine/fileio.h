@@ -20,11 +20,16 @@ inline constexpr std::size_t kRecordLineLimit = 500;
 inline constexpr std::size_t kRecordFieldLimit = 100;
 inline constexpr std::size_t kReadLineLimit = 600;
 
+// No configuration file of the tool comes near this; a larger file is refused
+// before it is read, so a wrong file cannot exhaust the memory.
+inline constexpr std::uintmax_t kFileSizeLimit = 64u * 1024u * 1024u;
+
 // Text ends at its first NUL byte; binary tables keep every byte.
 enum class FileContent { Text, Binary };
 
-// The whole file; nothing (after a beep and an error box) when it is missing or
-// cannot be read.
+// The whole file; nothing (after a beep and an error box) when it is missing,
+// is not a regular file (a folder, a pipe, a device: reading one could block
+// for ever), is larger than kFileSizeLimit, or cannot be read.
 std::optional<std::string> ReadWholeFile(UserInterface& ui, const std::filesystem::path& path,
                                          FileContent content = FileContent::Text);
 
@@ -59,6 +64,17 @@ std::int64_t ParseInteger(std::string_view text);
 // (never the first line), at most 200 characters; empty when absent.
 std::string_view FindSettingsKey(std::string_view settingsText, std::string_view key);
 
+// Calls visit(key, line) for every line after the first that holds a ';', in
+// order, with the text before its first ';' and the line as FindSettingsKey
+// gives it: one pass finds the lines of many keys.
+template <typename Visit>
+void ForEachKeyLine(std::string_view text, Visit visit);
+
+// " Its lines end with LF only; the tool reads CR LF line ends." for a text
+// that has LF line ends and not one CR LF, else empty: such a file reads as
+// one long line, and the message it causes would not say why.
+std::string LineEndNote(std::string_view text);
+
 std::int64_t SettingNumber(std::string_view line);
 bool SettingBool(std::string_view line);
 std::string SettingString(std::string_view line);
@@ -91,5 +107,18 @@ class FieldScanner {
 // Number fields of records and list items: trimmed, converted, low bits kept.
 std::int16_t ToInt16(std::string_view field);
 std::int8_t ToInt8(std::string_view field);
+
+template <typename Visit>
+void ForEachKeyLine(std::string_view text, Visit visit) {
+  std::size_t lineEnd = text.find("\r\n");
+  while (lineEnd != std::string_view::npos) {
+    const std::size_t start = lineEnd + 2;
+    lineEnd = text.find("\r\n", start);
+    const std::string_view line =
+        text.substr(start, (lineEnd == std::string_view::npos ? text.size() : lineEnd) - start);
+    const std::size_t semicolon = line.find(';');
+    if (semicolon != std::string_view::npos) visit(line.substr(0, semicolon), line.substr(0, kSettingsLineLimit));
+  }
+}
 
 }  // namespace tarvex

@@ -23,9 +23,19 @@ const char* ClosingQuestion(int mode) {
   }
 }
 
+std::string Lines(const Session& session, const std::vector<std::string>& items, bool fragments) {
+  std::string text;
+  for (const std::string& item : items) {
+    text += "\r\n";
+    text += fragments ? DisplayPath(GamePath(session.GameDir, item)) : item;
+  }
+  return text;
+}
+
 class Run {
  public:
-  explicit Run(Session& session) : s_(session), mode_(session.GenSettings.GeneratorMode) {}
+  Run(Session& session, RunObserver* observer)
+      : s_(session), observer_(observer), mode_(session.GenSettings.GeneratorMode) {}
 
   RunReport Execute();
 
@@ -39,12 +49,15 @@ class Run {
   void SeedFirst();
   void SeedSecond() { s_.rng.SetSeed(report_.seed ^ 0x9E3779B9u); }
 
-  void Written(bool ok, const char* fragment) {
-    if (ok) report_.files.emplace_back(fragment);
+  bool Refuse(const std::vector<std::string>& problems);
+  void Written(bool ok, const std::string& fragment) {
+    (ok ? report_.files : report_.failed).push_back(fragment);
+    if (ok && observer_) observer_->FileWritten(fragment);
   }
   void Copy(const char* from, const char* to) {
     Written(CopyGameFile(GamePath(s_.GameDir, from), GamePath(s_.GameDir, to)), to);
   }
+  RunEnd AskClosingQuestion();
   void RestoreProtectedRegions();
   void WriteDiplomacy();
   RunReport Reload(RunEnd end) {
@@ -55,6 +68,7 @@ class Run {
   }
 
   Session& s_;
+  RunObserver* observer_;
   const int mode_;
   RunReport report_;
 };
@@ -66,6 +80,30 @@ void Run::SeedFirst() {
     s_.rng.Randomize();
   }
   report_.seed = s_.rng.Seed();
+  if (observer_) observer_->Seeded(report_.seed);
+}
+
+bool Run::Refuse(const std::vector<std::string>& problems) {
+  if (problems.empty()) return false;
+  ShowError(s_.ui, "The run needs these files and folders of the game folder:" + Lines(s_, problems, false) +
+                       "\r\nNothing was generated and no game file was changed.");
+  return true;
+}
+
+// The success text only when every file was written: a run that could not
+// write some of them left the game's files out of step.
+RunEnd Run::AskClosingQuestion() {
+  Button answer;
+  if (report_.failed.empty()) {
+    answer = s_.ui.ShowMessage(BoxKind::Confirm, ClosingQuestion(mode_), {Button::Ok, Button::Cancel});
+  } else {
+    answer = s_.ui.ShowMessage(BoxKind::Error,
+                               "The run could not write these files:" + Lines(s_, report_.failed, true) +
+                                   "\r\nThe game's files may not match each other; restore them before "
+                                   "playing.\r\nDo you want to quit ?",
+                               {Button::Ok, Button::Cancel});
+  }
+  return answer == Button::Ok ? RunEnd::Quit : RunEnd::Continue;
 }
 
 void Run::RestoreProtectedRegions() {
@@ -88,6 +126,7 @@ RunReport Run::Execute() {
     ShowError(s_.ui, "GeneratorMode " + std::to_string(mode_) + " is not a generator mode (0, 1 or 2): nothing was generated.");
     return report_;
   }
+  if (Refuse(FindRunProblems(s_))) return report_;
   Progress(0);
   for (const char* fragment : kWritableFiles) ClearReadOnly(GamePath(s_.GameDir, fragment));
   SeedFirst();
@@ -127,8 +166,7 @@ RunReport Run::Execute() {
   if (mode_ == 0) WriteDiplomacy();
   Progress(5);
   if (ScenarioSteps()) {
-    const std::string scenario = "\\Scenarios\\" + s_.GenSettings.ScenarioFileName + ".eug";
-    if (WriteScenarioFile(s_)) report_.files.push_back(scenario);
+    Written(WriteScenarioFile(s_), "\\Scenarios\\" + s_.GenSettings.ScenarioFileName + ".eug");
     Progress(6);
     Copy("\\Config\\TarvexGenerRevolt.csv", "\\DB\\Revolt.csv");
     Written(WriteRevoltDefinitions(s_), "\\DB\\Revolt.txt");
@@ -141,14 +179,13 @@ RunReport Run::Execute() {
     Copy("\\Backup\\Province.csv", "\\DB\\Province.csv");
   }
   Progress(10);
-  const Button answer = s_.ui.ShowMessage(BoxKind::Confirm, ClosingQuestion(mode_), {Button::Ok, Button::Cancel});
-  if (answer != Button::Ok) return Reload(RunEnd::Continue);
+  if (AskClosingQuestion() == RunEnd::Continue) return Reload(RunEnd::Continue);
   report_.end = RunEnd::Quit;
   return report_;
 }
 
 }  // namespace
 
-RunReport RunGeneration(Session& session) { return Run(session).Execute(); }
+RunReport RunGeneration(Session& session, RunObserver* observer) { return Run(session, observer).Execute(); }
 
 }  // namespace tarvex

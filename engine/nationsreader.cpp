@@ -119,20 +119,21 @@ RecordResult ReadNationRecord(Session& session, RecordFile& file, std::string_vi
 }  // namespace
 
 void ReadNations(Session& session) {
-  const TGenSettings& settings = session.GenSettings;
-  World& world = session.world;
-  const auto path = GamePath(session.GameDir, settings.NationStats != 0
+  const auto path = GamePath(session.GameDir, session.GenSettings.NationStats != 0
                                                   ? "\\Config\\TarvexGenerNationsZUD.csv"
                                                   : "\\Config\\TarvexGenerNations.csv");
-  const auto text = ReadWholeFile(session.ui, path);
-  if (!text) return;
+  if (const auto text = ReadWholeFile(session.ui, path)) ParseNations(session, path, *text);
+}
 
+void ParseNations(Session& session, const std::filesystem::path& path, std::string_view text) {
+  const TGenSettings& settings = session.GenSettings;
+  World& world = session.world;
   const int provinces = Clamp(0, kMaxProvinceCount, settings.ProvinceCount);
   for (int p = 1; p <= provinces; ++p) world.Provinces[p].Owner = 0;
   for (int n = 1; n <= world.NationsLoaded; ++n) world.Nations[n].Specifics = 0;
   world.NationsLoaded = 0;
 
-  RecordFile file(session.ui, path, *text);
+  RecordFile file(session.ui, path, text);
   for (int n = 1; !file.AtEnd(); ++n) {
     const std::string_view line = file.NextLine();
     if (line.find(';') == std::string_view::npos) {

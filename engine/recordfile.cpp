@@ -5,7 +5,7 @@
 namespace tarvex {
 
 RecordFile::RecordFile(UserInterface& ui, const std::filesystem::path& path, std::string_view text)
-    : ui_(ui), shown_(DisplayPath(path)), cursor_{text} {
+    : ui_(ui), shown_(DisplayPath(path)), lineEndNote_(LineEndNote(text)), cursor_{text} {
   ReadLine(cursor_, std::string_view::npos);  // the heading
 }
 
@@ -31,11 +31,11 @@ bool RecordFile::CheckLimits(std::string_view line) {
 }
 
 void RecordFile::ReportLine(const std::string& problem) {
-  ShowError(ui_, "File \"" + shown_ + "\", line " + std::to_string(lineNumber_) + ": " + problem);
+  ShowError(ui_, "File \"" + shown_ + "\", line " + std::to_string(lineNumber_) + ": " + problem + lineEndNote_);
 }
 
 void RecordFile::ReportFile(const std::string& problem) {
-  ShowError(ui_, "File \"" + shown_ + "\" " + problem);
+  ShowError(ui_, "File \"" + shown_ + "\" " + problem + lineEndNote_);
 }
 
 }  // namespace tarvex

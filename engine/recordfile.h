@@ -24,7 +24,8 @@ class RecordFile {
   // Shows an error box about the current line unless it and its fields keep
   // within the limits; true when they do.
   bool CheckLimits(std::string_view line);
-  // Shows "File "<path>", line <n>: <problem>".
+  // Shows "File "<path>", line <n>: <problem>", and why when the file's
+  // lines end with LF only.
   void ReportLine(const std::string& problem);
   // Shows "File "<path>" <problem>".
   void ReportFile(const std::string& problem);
@@ -34,6 +35,7 @@ class RecordFile {
  private:
   UserInterface& ui_;
   std::string shown_;
+  std::string lineEndNote_;
   LineCursor cursor_;
   int lineNumber_ = 1;
 };

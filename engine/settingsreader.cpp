@@ -1,4 +1,6 @@
 #include <type_traits>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "fileio.h"
 #include "gamepaths.h"
@@ -20,47 +22,73 @@ int LastIndex(std::span<T> items) {
   return static_cast<int>(items.size()) - 1;
 }
 
+// The line of every key of the key table, found in one pass over the text:
+// a key's own line is the first line that starts with the key and ';'.
+std::unordered_map<std::string_view, std::string_view> FindKeyLines(std::string_view text) {
+  static const std::unordered_set<std::string_view> kKnown = [] {
+    std::unordered_set<std::string_view> names;
+    for (const SettingKey& key : SettingKeys()) names.insert(key.name);
+    return names;
+  }();
+  std::unordered_map<std::string_view, std::string_view> lines;
+  ForEachKeyLine(text, [&](std::string_view key, std::string_view line) {
+    if (kKnown.contains(key)) lines.try_emplace(key, line);
+  });
+  return lines;
+}
+
 // Reads every key of the group; returns the keys the text lacks.
-std::vector<std::string> ReadGroup(const std::string& text, TGenSettings& settings, int group) {
+std::vector<std::string> ReadGroup(const std::unordered_map<std::string_view, std::string_view>& lines,
+                                   TGenSettings& settings, int group) {
   std::vector<std::string> missing;
   for (const SettingKey& key : SettingKeys()) {
     if (key.group != group) continue;
-    if (!ReadSettingKey(key, text, settings)) missing.push_back(key.name);
+    const auto found = lines.find(key.name);
+    const std::string_view line = found == lines.end() ? std::string_view() : found->second;
+    if (!ReadSettingLine(key, line, settings)) missing.push_back(key.name);
   }
   return missing;
 }
 
+std::string SettingsFileShown(const Session& session) {
+  return DisplayPath(GamePath(session.GameDir, "\\Config\\TarvexGener.csv"));
+}
+
 // A missing key silently becomes -1, true or empty, which hides a truncated
 // file or a misspelt key: name them.
-void ReportMissingKeys(Session& session, const std::vector<std::string>& missing) {
-  if (missing.empty()) return;
+bool ReportMissingKeys(Session& session, const std::vector<std::string>& missing) {
+  if (missing.empty()) return false;
   constexpr std::size_t kNamed = 10;
   std::string names;
   for (std::size_t i = 0; i < missing.size() && i < kNamed; ++i) names += (i ? ", " : "") + missing[i];
   if (missing.size() > kNamed) names += " and " + std::to_string(missing.size() - kNamed) + " more";
-  ShowError(session.ui, "Settings file \"" + DisplayPath(GamePath(session.GameDir, "\\Config\\TarvexGener.csv")) +
-                            "\" lacks " + std::to_string(missing.size()) +
-                            (missing.size() == 1 ? " key" : " keys") + ", which take their fallback values: " +
-                            names + ".");
+  ShowError(session.ui, "Settings file \"" + SettingsFileShown(session) + "\" lacks " +
+                            std::to_string(missing.size()) + (missing.size() == 1 ? " key" : " keys") +
+                            ", which take their fallback values: " + names + "." +
+                            LineEndNote(session.SettingsText));
+  return true;
 }
 
 // A count read from the settings file must fit its table; otherwise the
 // previous value stays, so no later loop runs past a table.
-void CheckCount(Session& session, std::int16_t& count, std::int16_t previous, const char* key,
+bool CheckCount(Session& session, std::int16_t& count, std::int16_t previous, const char* key,
                 int lo, int hi, const std::string& tableNote) {
-  if (count >= lo && count <= hi) return;
+  if (count >= lo && count <= hi) return true;
   const int refused = count;
   count = previous;
-  ShowError(session.ui, "Settings file \"" + DisplayPath(GamePath(session.GameDir, "\\Config\\TarvexGener.csv")) +
-                            "\": " + key + " " + std::to_string(refused) + " is outside " +
+  ShowError(session.ui, "Settings file \"" + SettingsFileShown(session) + "\": " + key + " " + std::to_string(refused) + " is outside " +
                             std::to_string(lo) + ".." + std::to_string(hi) + " (" + tableNote +
                             "). The value " + std::to_string(previous) + " is kept.");
+  return false;
 }
 
 }  // namespace
 
 bool ReadSettingKey(const SettingKey& key, std::string_view text, TGenSettings& settings) {
-  const std::string_view line = FindSettingsKey(text, key.name);
+  return ReadSettingLine(key, FindSettingsKey(text, key.name), settings);
+}
+
+bool ReadSettingLine(const SettingKey& key, std::string_view line, TGenSettings& settings) {
   std::visit(Overloaded{
                  [&](std::int8_t* v) { *v = static_cast<std::int8_t>(SettingNumber(line)); },
                  [&](std::int16_t* v) { *v = static_cast<std::int16_t>(SettingNumber(line)); },
@@ -76,13 +104,36 @@ bool ReadSettingKey(const SettingKey& key, std::string_view text, TGenSettings& 
   return !line.empty();
 }
 
-std::string ApplySettingOverrides(const std::string& fileText, const Session& session) {
+std::string ApplySettingOverrides(std::string fileText, const Session& session) {
   if (session.SettingOverrides.empty()) return fileText;
   std::string lines;
   for (const auto& [key, value] : session.SettingOverrides) lines += key + ";" + value + "\r\n";
   const std::size_t headingEnd = fileText.find("\r\n");
   if (headingEnd == std::string::npos) return fileText + "\r\n" + lines;
   return fileText.substr(0, headingEnd + 2) + lines + fileText.substr(headingEnd + 2);
+}
+
+bool ReadSettingsText(Session& session, std::string text, bool fullLoad) {
+  session.SettingsText = ApplySettingOverrides(std::move(text), session);
+  const auto lines = FindKeyLines(session.SettingsText);
+
+  // The groups are read before the borders: the borders need only the counts,
+  // and a message about missing keys comes before what follows from them.
+  TGenSettings& settings = session.GenSettings;
+  const std::int16_t provinceCount = settings.ProvinceCount;
+  const std::int16_t seaCount = settings.SeaCount;
+  std::vector<std::string> missing;
+  if (fullLoad) missing = ReadGroup(lines, settings, 1);
+  const auto missingGroup2 = ReadGroup(lines, settings, 2);
+  missing.insert(missing.end(), missingGroup2.begin(), missingGroup2.end());
+  bool clean = !ReportMissingKeys(session, missing);
+  if (fullLoad) {
+    clean &= CheckCount(session, settings.ProvinceCount, provinceCount, "ProvinceCount", 1, kMaxProvinceCount,
+                        "the province table holds 900 entries, 5 of them after the land provinces");
+    clean &= CheckCount(session, settings.SeaCount, seaCount, "SeaCount", 0, kSeaZoneCapacity,
+                        "the sea zone table holds 600 entries");
+  }
+  return clean;
 }
 
 void LoadSettings(Session& session, bool fullLoad) {
@@ -96,29 +147,13 @@ void LoadSettings(Session& session, bool fullLoad) {
     ShowError(session.ui, "File TarvexGenerNations.csv not found");
     return;
   }
-  const auto text = ReadWholeFile(session.ui, settingsPath);
+  auto text = ReadWholeFile(session.ui, settingsPath);
   if (!text) return;
-  session.SettingsText = ApplySettingOverrides(*text, session);
-
-  // The groups are read before the borders: the borders need only the counts,
-  // and a message about missing keys comes before what follows from them.
-  TGenSettings& settings = session.GenSettings;
-  const std::int16_t provinceCount = settings.ProvinceCount;
-  const std::int16_t seaCount = settings.SeaCount;
-  std::vector<std::string> missing;
-  if (fullLoad) missing = ReadGroup(session.SettingsText, settings, 1);
-  const auto missingGroup2 = ReadGroup(session.SettingsText, settings, 2);
-  missing.insert(missing.end(), missingGroup2.begin(), missingGroup2.end());
-  ReportMissingKeys(session, missing);
-  if (fullLoad) {
-    CheckCount(session, settings.ProvinceCount, provinceCount, "ProvinceCount", 1, kMaxProvinceCount,
-               "the province table holds 900 entries, 5 of them after the land provinces");
-    CheckCount(session, settings.SeaCount, seaCount, "SeaCount", 0, kSeaZoneCapacity,
-               "the sea zone table holds 600 entries");
-    ReadAdjacency(session, true);
-  }
+  ReadSettingsText(session, std::move(*text), fullLoad);
+  if (fullLoad) ReadAdjacency(session, true);
   ReadProvinceStats(session, false, false);
   ReadNations(session);
+  TGenSettings& settings = session.GenSettings;
   if (settings.IndivSizeDoubled) {
     World& world = session.world;
     for (int n = 1; n <= world.NationsLoaded; ++n) {

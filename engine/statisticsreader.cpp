@@ -83,12 +83,9 @@ void ReadSeaRecord(const std::array<std::string_view, kSeaFields>& f, TSeaZone& 
 // Reads records 1..count; `store(k, fields)` keeps or skips record k. Stops
 // at the first bad record, keeping what was stored before it.
 template <std::size_t N, typename Wanted, typename Store>
-void ReadRecords(Session& session, const char* fragment, int count, const char* what,
-                 Wanted wanted, Store store) {
-  const auto path = GamePath(session.GameDir, fragment);
-  const auto text = ReadWholeFile(session.ui, path);
-  if (!text) return;
-  RecordFile file(session.ui, path, *text);
+void ReadRecords(Session& session, const std::filesystem::path& path, std::string_view text, int count,
+                 const char* what, Wanted wanted, Store store) {
+  RecordFile file(session.ui, path, text);
   for (int k = 1; k <= count; ++k) {
     if (file.AtEnd()) {
       file.ReportFile("ends after " + std::to_string(k - 1) + " of the " + std::to_string(count) +
@@ -105,28 +102,44 @@ void ReadRecords(Session& session, const char* fragment, int count, const char* 
 
 }  // namespace
 
-void ReadProvinceStats(Session& session, bool keepEurope, bool keepAsia) {
+void ParseProvinceRecords(Session& session, const std::filesystem::path& path, std::string_view text,
+                          bool keepEurope, bool keepAsia) {
   const TGenSettings& settings = session.GenSettings;
   World& world = session.world;
   const bool filtered = keepEurope || keepAsia;
   const int provinceRecords = Clamp(0, kProvinceCapacity, settings.ProvinceCount + kExtraProvinceRecords);
   ReadRecords<kProvinceFields>(
-      session, "\\Config\\TarvexGenerProvince.csv", provinceRecords, "province",
+      session, path, text, provinceRecords, "province",
       [&](int k) {
         const auto id = static_cast<std::int16_t>(k);
         return !filtered || (keepEurope && IsEuropeanProvince(settings, id)) ||
                (keepAsia && IsAsianProvince(settings, id));
       },
       [&](int k, const auto& fields) { ReadProvinceRecord(fields, settings, world.Provinces[k]); });
+}
 
+void ParseSeaRecords(Session& session, const std::filesystem::path& path, std::string_view text,
+                     bool keepEurope) {
+  const TGenSettings& settings = session.GenSettings;
+  World& world = session.world;
   const int seaRecords = Clamp(0, kSeaZoneCapacity, settings.SeaCount);
   ReadRecords<kSeaFields>(
-      session, "\\Config\\TarvexGenerSea.csv", seaRecords, "sea zone",
+      session, path, text, seaRecords, "sea zone",
       [&](int i) { return !keepEurope || IsMediterraneanSeaZone(settings, i); },
       [&](int i, const auto& fields) { ReadSeaRecord(fields, world.SeaZones[i]); });
+}
+
+void ReadProvinceStats(Session& session, bool keepEurope, bool keepAsia) {
+  const auto provincePath = GamePath(session.GameDir, "\\Config\\TarvexGenerProvince.csv");
+  if (const auto text = ReadWholeFile(session.ui, provincePath)) {
+    ParseProvinceRecords(session, provincePath, *text, keepEurope, keepAsia);
+  }
+  const auto seaPath = GamePath(session.GameDir, "\\Config\\TarvexGenerSea.csv");
+  if (const auto text = ReadWholeFile(session.ui, seaPath)) ParseSeaRecords(session, seaPath, *text, keepEurope);
 
   if (!keepEurope) {
-    const int provinces = Clamp(0, kMaxProvinceCount, settings.ProvinceCount);
+    World& world = session.world;
+    const int provinces = Clamp(0, kMaxProvinceCount, session.GenSettings.ProvinceCount);
     for (int p = 1; p <= provinces; ++p) world.Provinces[p].Owner = 0;
   }
 }

@@ -121,6 +121,11 @@ class CommandLineTest : public ::testing::Test {
     WriteFile(Config("TarvexGenerProvinceAdjIndex.tbl"), Table({0, 1, 2}));
     WriteFile(Config("TarvexGenerProvinceAdjDataOrig.tbl"), Table({2, 1}));
     WriteFile(Config("TarvexGenerProvinceAdjData.tbl"), Table({2, 1}));
+    WriteFile(Config("TarvexGenerFixedProvince.csv"), CrLf({"Id;Name", "heading two", "p1;", "p2;", "s1;"}));
+    for (const char* name : {"TarvexGenerTraders.csv", "TarvexGenerRevolt.csv", "HistDiplomaticMatrix.csv",
+                             "HistDiplomaticMatrixZUD.csv"}) {
+      WriteFile(Config(name), CrLf({std::string("config ") + name}));
+    }
     for (const std::string& name : kDatabaseFiles) {
       WriteFile(game_ / "DB" / name, CrLf({"heading", std::string("contents of ") + name}));
     }
@@ -245,7 +250,7 @@ TEST_F(CommandLineTest, BackupQuestionIsAnsweredFromTheCommandLine) {
     SCOPED_TRACE(::testing::PrintToString(c.backupOption));
     fs::remove_all(game_);
     WriteGame();
-    // Map-only mode without a province template writes no game file.
+    // Map-only mode writes Province.csv only.
     std::vector<std::string> args = {"--batch", "--game-dir", game_.string(), "--set", "GeneratorMode=1"};
     args.insert(args.end(), c.backupOption.begin(), c.backupOption.end());
 
@@ -259,7 +264,7 @@ TEST_F(CommandLineTest, BackupQuestionIsAnsweredFromTheCommandLine) {
     ASSERT_EQ(fs::exists(game_ / "Backup"), c.backedUp);
     if (!c.backedUp) continue;
     for (const std::string& name : kDatabaseFiles) {
-      EXPECT_EQ(ReadFile(game_ / "Backup" / name), ReadFile(game_ / "DB" / name)) << name;
+      EXPECT_EQ(ReadFile(game_ / "Backup" / name), CrLf({"heading", std::string("contents of ") + name})) << name;
     }
 
     // The backup folder records the backup: the next start asks nothing.
