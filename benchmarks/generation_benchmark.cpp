@@ -2,8 +2,10 @@
 // files, so it works on a copy of the demo folder in a temporary directory.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
+#include <random>
 
 #include "generation.h"
 #include "nationplacement.h"
@@ -32,8 +34,10 @@ class QuietUi : public UserInterface {
 // every map step switched on.
 struct DemoWorld {
   DemoWorld() : session(std::make_unique<Session>(ui)) {
-    dir = std::filesystem::temp_directory_path() / "tarvex-benchmark-game";
-    std::filesystem::remove_all(dir);
+    // A name of its own, so two benchmark runs never share or delete a folder.
+    dir = std::filesystem::temp_directory_path() /
+          ("tarvex-benchmark-game-" + std::to_string(std::random_device{}()) + "-" +
+           std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
     std::filesystem::copy(TARVEX_DEMO_DIR, dir, std::filesystem::copy_options::recursive);
     std::filesystem::create_directories(dir / "Backup");  // no backup question
     session->GameDir = dir;

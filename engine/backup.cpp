@@ -27,6 +27,15 @@ void RunFirstRunBackup(Session& session) {
     for (const char* name : {"Revolt.txt", "tax_stab.csv", "Goods.csv"}) CopyToBackup(session, name);
     return;
   }
+  // Without DB\ this is not the game's folder: an empty Backup\ here would
+  // pass for a backup and keep the real one from ever being offered.
+  if (!std::filesystem::is_directory(GamePath(session.GameDir, "\\DB"), ec)) {
+    ShowError(session.ui, "The folder " + session.GameDir.string() +
+                              " does not look like the game's folder: it has no DB folder, so no backup was "
+                              "made. Start the program from the game's folder, or name that folder with "
+                              "--game-dir.");
+    return;
+  }
   if (!AskYesNo(session.ui,
                 "Welcome to Tarvex Scenario Generator.\n"
                 "Do you want to backup original files:\n"

@@ -142,6 +142,8 @@ void ParseNations(Session& session, const std::filesystem::path& path, std::stri
       if (world.NationsLoaded == 0) file.ReportFile("holds no nation.");
       return;
     }
+    // The END line after a full table is no 101st nation.
+    if (n > kNationCapacity && line.substr(0, line.find(';')) == "END") return;
     if (n > kNationCapacity) {
       file.ReportLine("more than " + std::to_string(kNationCapacity) +
                       " nations; the nations table holds " + std::to_string(kNationCapacity) + ".");

@@ -62,16 +62,30 @@ TEST(FirstRunBackup, ExistingBackupIsToppedUpWithThreeFilesOnlyAndNeverReplaced)
   }
 }
 
-TEST(FirstRunBackup, MissingDatabaseStillCreatesTheBackupAndInforms) {
+TEST(FirstRunBackup, FolderWithoutDatabaseIsNoGameFolderAndGetsNoBackup) {
   GameFolder folder;
   folder.Remove("DB");
   TestSession t(folder.Dir());
   t.ui.answers = {Button::Yes};
   RunFirstRunBackup(*t);
+  // An empty Backup folder would pass for a backup and the real one would
+  // never be offered: nothing is made and nothing is asked.
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("Backup")));
+  ASSERT_EQ(t.ui.boxes.size(), 1u);
+  EXPECT_EQ(t.ui.boxes[0].kind, BoxKind::Error);
+  const std::string& text = t.ui.boxes[0].text;
+  EXPECT_NE(text.find(folder.Dir().string()), std::string::npos) << text;
+  EXPECT_NE(text.find("does not look like the game's folder"), std::string::npos) << text;
+  EXPECT_NE(text.find("--game-dir"), std::string::npos) << text;
+
+  // Once DB exists the question comes as on any first start.
+  std::filesystem::create_directory(folder.Path("DB"));
+  t.ui.Clear();
+  t.ui.answers = {Button::Yes};
+  RunFirstRunBackup(*t);
   EXPECT_TRUE(std::filesystem::is_directory(folder.Path("Backup")));
-  EXPECT_TRUE(std::filesystem::is_empty(folder.Path("Backup")));
   ASSERT_EQ(t.ui.boxes.size(), 2u);
-  EXPECT_EQ(t.ui.boxes[1].kind, BoxKind::Information);
+  EXPECT_EQ(t.ui.boxes[0].kind, BoxKind::Confirm);
 }
 
 TEST(FirstRunBackup, BlockedBackupDirectoryFailsSilently) {

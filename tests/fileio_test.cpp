@@ -1,5 +1,7 @@
 #include "fileio.h"
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 #include "gamefolder.h"
@@ -190,6 +192,57 @@ TEST(GamePath, TurnsBackslashFragmentsIntoNativePaths) {
   const std::filesystem::path dir = "/games/world";
   EXPECT_EQ(GamePath(dir, "\\Config\\TarvexGener.csv"), dir / "Config" / "TarvexGener.csv");
   EXPECT_EQ(GamePath(dir, "\\Backup"), dir / "Backup");
+}
+
+TEST(ReadWholeFile, RefusesAFileLargerThanAnyConfigurationFile) {
+  GameFolder folder;
+  RecordingUi ui;
+  folder.Write("Config/TarvexGener.csv", "");
+  // Sparse: no 64 MB are written to make it.
+  std::filesystem::resize_file(folder.Path("Config/TarvexGener.csv"), kFileSizeLimit + 1);
+  EXPECT_FALSE(ReadWholeFile(ui, folder.Path("Config/TarvexGener.csv")).has_value());
+  ASSERT_EQ(ui.Errors().size(), 1u);
+  EXPECT_NE(ui.Errors()[0].find(DisplayPath(folder.Path("Config/TarvexGener.csv"))), std::string::npos);
+  EXPECT_NE(ui.Errors()[0].find("at most 64 MB"), std::string::npos) << ui.Errors()[0];
+
+  ui.Clear();
+  std::filesystem::resize_file(folder.Path("Config/TarvexGener.csv"), kFileSizeLimit);
+  const auto text = ReadWholeFile(ui, folder.Path("Config/TarvexGener.csv"), FileContent::Binary);
+  ASSERT_TRUE(text.has_value());
+  EXPECT_EQ(text->size(), kFileSizeLimit);
+  EXPECT_TRUE(ui.boxes.empty());
+}
+
+// The one-pass index must find for every key the very line the key search
+// finds, whatever the text looks like around it.
+TEST(ForEachKeyLine, FindsTheLineFindSettingsKeyFinds) {
+  const std::vector<std::string> texts = {
+      "Temperature;5\r\nTemperatureX;7\r\nHumidity ;2\r\nTemperature;3;note\r\nAge;1",
+      "heading\r\r\nAge;1\r\n\r\nAge;2\r\n;\r\n;x\r\nDiversity;" + std::string(300, 'd') + "\r\nHumidity",
+      "\r\nAge;\r\nAge;4\nHumidity;1\nTemperature;2",
+      "no line end at all;Age;1",
+      "",
+      "\r\n\r\n\r\n",
+  };
+  const std::vector<std::string> keys = {"Temperature", "TemperatureX", "Humidity", "Age", "Diversity", ""};
+  for (const std::string& text : texts) {
+    std::map<std::string, std::string> firstLines;
+    ForEachKeyLine(text, [&](std::string_view key, std::string_view line) {
+      firstLines.try_emplace(std::string(key), std::string(line));
+    });
+    for (const std::string& key : keys) {
+      SCOPED_TRACE("key \"" + key + "\" in \"" + text.substr(0, 60) + "\"");
+      const auto found = firstLines.find(key);
+      EXPECT_EQ(found == firstLines.end() ? std::string() : found->second, FindSettingsKey(text, key));
+    }
+  }
+}
+
+TEST(LineEndNote, SaysWhyWhenNoLineEndsWithCrLf) {
+  EXPECT_EQ(LineEndNote("a\nb\n"), " Its lines end with LF only; the tool reads CR LF line ends.");
+  EXPECT_EQ(LineEndNote("a\r\nb\n"), "");  // mixed: the CR LF lines read
+  EXPECT_EQ(LineEndNote("one line"), "");
+  EXPECT_EQ(LineEndNote(""), "");
 }
 
 }  // namespace

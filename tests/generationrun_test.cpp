@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+#include <sstream>
+
 #include "gamefiles.h"
 #include "gamefolder.h"
+#include "gamepaths.h"
 #include "readers.h"
 
 namespace tarvex {
@@ -11,6 +16,7 @@ namespace {
 
 using testing::GameFolder;
 using testing::kDatabaseFiles;
+using testing::RecordedBox;
 using testing::TestSession;
 
 // A loaded session on the small world with every map step switched on.
@@ -201,6 +207,130 @@ TEST(RunGeneration, UnknownModeIsRefused) {
   EXPECT_EQ(c.t.ui.Errors(), std::vector<std::string>{
                                  "GeneratorMode 3 is not a generator mode (0, 1 or 2): nothing was generated."});
   EXPECT_TRUE(c.ChangedDatabaseFiles().empty());
+}
+
+// Every file and folder under `dir` with its bytes and whether it is
+// read-only: what "no game file was changed" means.
+std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
+    const std::string name = std::filesystem::relative(entry.path(), dir).generic_string();
+    if (entry.is_directory()) {
+      files[name] = "<folder>";
+      continue;
+    }
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    files[name] = bytes.str() + (IsReadOnly(entry.path()) ? "<read-only>" : "");
+  }
+  return files;
+}
+
+TEST(RunGeneration, AMissingFileOrFolderStopsTheRunBeforeItChangesAnything) {
+  using Change = std::function<void(const GameFolder&)>;
+  struct Case {
+    int mode;
+    std::function<void(TGenSettings&)> settings;
+    std::string path;  // relative to the game folder
+    Change change;     // what becomes of it; nullptr: removed
+    std::string problem;
+  };
+  auto none = [](TGenSettings&) {};
+  auto folderInstead = [](const std::string& path) {
+    return [path](const GameFolder& f) {
+      f.Remove(path);
+      std::filesystem::create_directories(f.Path(path));
+    };
+  };
+  const std::vector<Case> cases = {
+      // Read mid-run, after the load has passed.
+      {0, none, "Config/TarvexGenerProvinceAdjData.tbl", nullptr, "is missing"},
+      {2, none, "Config/TarvexGenerProvinceAdjDataOrig.tbl", nullptr, "is missing"},
+      {1, none, "Config/TarvexGenerFixedProvince.csv", nullptr, "is missing"},
+      {1, [](TGenSettings& s) { s.DontChangeEurope = true; }, "Config/TarvexGenerSea.csv", nullptr, "is missing"},
+      // Only copied.
+      {0, none, "Config/TarvexGenerRevolt.csv", nullptr, "is missing"},
+      {2, [](TGenSettings& s) { s.FantasyMode = false; }, "Config/TarvexGenerTraders.csv", nullptr, "is missing"},
+      {0, [](TGenSettings& s) { s.UseHistDiplMatrix = true; s.NationStats = 1; }, "Config/HistDiplomaticMatrixZUD.csv",
+       nullptr, "is missing"},
+      // Mode 2 puts the backed-up map back: without it the run used to end
+      // with "(Original map is restored)" all the same.
+      {2, none, "Backup/Province.csv", nullptr, "is missing"},
+      {0, none, "Config/TarvexGenerRevolt.csv", folderInstead("Config/TarvexGenerRevolt.csv"),
+       "is not a regular file"},
+      // Where the run writes.
+      {0, none, "Scenarios", nullptr, "is missing"},
+      {1, none, "DB", [](const GameFolder& f) { f.Remove("DB"); f.Write("DB", "a file"); }, "is missing"},
+      {0, none, "DB/Revolt.txt", folderInstead("DB/Revolt.txt"), "is a folder, not a file"},
+      {2, none, "Scenarios/testworld.eug", folderInstead("Scenarios/testworld.eug"), "is a folder, not a file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("mode " + std::to_string(c.mode) + " " + c.path);
+    RunCase run(c.mode);
+    c.settings(run.t.settings());
+    // What every mode needs otherwise, so that only the case's file is missing.
+    if (c.path != "Backup/Province.csv") run.folder.Write("Backup/Province.csv", "backed up map\r\n");
+    if (c.change) {
+      c.change(run.folder);
+    } else {
+      run.folder.Remove(c.path);
+    }
+    // The run clears the read-only mark of its targets: that must not happen either.
+    if (std::filesystem::is_directory(run.folder.Path("DB"))) {
+      std::filesystem::permissions(run.folder.Path("DB/Goods.csv"), std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::remove);
+    }
+    const auto before = Snapshot(run.folder.Dir());
+
+    const RunReport report = RunGeneration(*run.t);
+    EXPECT_EQ(report.end, RunEnd::Refused);
+    EXPECT_TRUE(report.files.empty());
+    EXPECT_EQ(Snapshot(run.folder.Dir()), before);
+    EXPECT_TRUE(run.t.ui.progress.empty());
+    ASSERT_EQ(run.t.ui.boxes.size(), 1u);
+    EXPECT_EQ(run.t.ui.boxes[0].kind, BoxKind::Error);
+    const std::string& text = run.t.ui.boxes[0].text;
+    const std::string line = DisplayPath(GamePath(run.folder.Dir(), "\\" + c.path)) + " " + c.problem;
+    EXPECT_NE(text.find("\r\n" + line + "\r\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Nothing was generated and no game file was changed."), std::string::npos) << text;
+  }
+}
+
+TEST(RunGeneration, FilesAModeDoesNotUseMayBeMissing) {
+  RunCase c(1);
+  for (const char* unused : {"Config/TarvexGenerRevolt.csv", "Config/TarvexGenerTraders.csv",
+                             "Config/TarvexGenerProvinceAdjData.tbl", "Config/HistDiplomaticMatrix.csv"}) {
+    c.folder.Remove(unused);
+  }
+  c.folder.Remove("Scenarios");
+  const RunReport report = RunGeneration(*c.t);
+  EXPECT_EQ(report.end, RunEnd::Quit);
+  EXPECT_TRUE(c.t.ui.Errors().empty()) << c.t.ui.Errors()[0];
+}
+
+TEST(RunGeneration, FilesThatCouldNotBeWrittenReplaceTheSuccessText) {
+  RunCase c(0);
+  // Neither a copy nor a writer replaces a read-only file the run does not
+  // make writable.
+  c.folder.Write("Scenarios/testworld.eug", "old scenario\r\n");
+  for (const char* file : {"Scenarios/testworld.eug", "DB/Revolt.csv"}) {
+    std::filesystem::permissions(c.folder.Path(file), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+  }
+  const RunReport report = RunGeneration(*c.t);
+  EXPECT_EQ(report.failed, (std::vector<std::string>{"\\Scenarios\\testworld.eug", "\\DB\\Revolt.csv"}));
+  EXPECT_EQ(std::count(report.files.begin(), report.files.end(), "\\DB\\Province.csv"), 1);
+  const RecordedBox& closing = c.t.ui.boxes.back();
+  EXPECT_EQ(closing.kind, BoxKind::Error);
+  EXPECT_EQ(closing.buttons, (std::vector<Button>{Button::Ok, Button::Cancel}));
+  EXPECT_EQ(closing.text.find("succesfuly"), std::string::npos) << closing.text;
+  for (const char* file : {"\\Scenarios\\testworld.eug", "\\DB\\Revolt.csv"}) {
+    EXPECT_NE(closing.text.find("\r\n" + DisplayPath(GamePath(c.folder.Dir(), file)) + "\r\n"), std::string::npos)
+        << closing.text;
+  }
+  EXPECT_NE(closing.text.find("Do you want to quit ?"), std::string::npos);
+  EXPECT_EQ(report.end, RunEnd::Quit);
 }
 
 }  // namespace

@@ -146,24 +146,46 @@ TEST(ReadNations, RecordsMayEndAfterTheTechnologyGroup) {
   EXPECT_EQ(c.t.world().Nations[1].LandTech, 4);
 }
 
-TEST(ReadNations, MoreThanAHundredNationsAreRefused) {
-  GameFolder folder;
-  auto settings = GameFolder::SettingsLines();
-  std::erase(settings, "ProvinceCount;6");
-  settings.push_back("ProvinceCount;200");
-  folder.WriteLines("Config/TarvexGener.csv", settings);
-  std::vector<std::string> records = {kHeading};
-  for (int n = 1; n <= 101; ++n) records.push_back(Record("N" + std::to_string(n), n));
-  folder.WriteLines("Config/TarvexGenerNations.csv", records);
-  TestSession t(folder.Dir());
-  t->OverrideSetting("SeaCount", "0");
-  LoadSettings(*t, true);
-  EXPECT_EQ(t.world().NationsLoaded, 100);
-  EXPECT_EQ(t.world().Provinces[100].Owner, 100);
-  EXPECT_EQ(t.world().Provinces[101].Owner, 0);
-  const auto errors = t.ui.Errors();
-  ASSERT_FALSE(errors.empty());
-  EXPECT_NE(errors.back().find("line 102: more than 100 nations"), std::string::npos) << errors.back();
+TEST(ReadNations, AFullTableLoadsAndOneMoreNationIsRefused) {
+  struct Case {
+    int records;
+    int loaded;
+    const char* error;  // nullptr: no message
+  };
+  const Case cases[] = {
+      {99, 99, nullptr},
+      {100, 100, nullptr},  // the table's capacity, then END
+      {101, 100, "line 102: more than 100 nations"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.records);
+    GameFolder folder;
+    auto settings = GameFolder::SettingsLines();
+    std::erase(settings, "ProvinceCount;6");
+    settings.push_back("ProvinceCount;200");
+    folder.WriteLines("Config/TarvexGener.csv", settings);
+    std::vector<std::string> records = {kHeading};
+    for (int n = 1; n <= c.records; ++n) records.push_back(Record("N" + std::to_string(n), n));
+    records.push_back("END;;;");
+    folder.WriteLines("Config/TarvexGenerNations.csv", records);
+    TestSession t(folder.Dir());
+    t->OverrideSetting("SeaCount", "0");
+    LoadSettings(*t, true);
+    EXPECT_EQ(t.world().NationsLoaded, c.loaded);
+    EXPECT_EQ(t.world().Provinces[c.loaded].Owner, c.loaded);
+    EXPECT_EQ(t.world().Provinces[c.loaded + 1].Owner, 0);
+    // The small world's statistics end after 6 provinces: only nation messages count here.
+    std::vector<std::string> nationErrors;
+    for (const std::string& e : t.ui.Errors()) {
+      if (e.find("TarvexGenerNations") != std::string::npos) nationErrors.push_back(e);
+    }
+    if (c.error == nullptr) {
+      EXPECT_TRUE(nationErrors.empty()) << nationErrors.front();
+    } else {
+      ASSERT_EQ(nationErrors.size(), 1u);
+      EXPECT_NE(nationErrors[0].find(c.error), std::string::npos) << nationErrors[0];
+    }
+  }
 }
 
 TEST(ReadNations, FilesWithoutNationsOrCutShortAreReported) {

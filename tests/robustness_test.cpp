@@ -2,7 +2,19 @@
 // message, never crashes and leaves tables that later steps can trust.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+#include <regex>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 #include "gamefolder.h"
+#include "gamepaths.h"
+#include "generationrun.h"
 #include "random.h"
 #include "readers.h"
 
@@ -113,6 +125,104 @@ TEST(DamagedFiles, EveryCutOfEveryFileLoadsSafely) {
     }
   }
 }
+
+TEST(DamagedFiles, LfOnlyLineEndsAreNamedAsTheCause) {
+  struct Case {
+    const char* file;
+    const char* message;  // the message the file causes
+  };
+  const Case cases[] = {
+      {"Config/TarvexGener.csv", "lacks "},
+      {"Config/TarvexGenerNations.csv", "holds no nation."},
+      {"Config/TarvexGenerProvince.csv", "ends after 0 of the 11 province records expected."},
+      {"Config/TarvexGenerSea.csv", "ends after 0 of the 2 sea zone records expected."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
+    GameFolder folder;
+    folder.Write(c.file, std::regex_replace(folder.Read(c.file), std::regex("\r\n"), "\n"));
+    TestSession t(folder.Dir());
+    LoadSettings(*t, true);
+    bool named = false;
+    for (const std::string& error : t.ui.Errors()) {
+      if (error.find(c.message) == std::string::npos) continue;
+      named = true;
+      EXPECT_NE(error.find("Its lines end with LF only; the tool reads CR LF line ends."), std::string::npos)
+          << error;
+    }
+    EXPECT_TRUE(named) << ::testing::PrintToString(t.ui.Errors());
+    ExpectTrustworthyTables(*t);
+  }
+  // A file with CR LF line ends gets no such note.
+  GameFolder folder;
+  folder.WriteLines("Config/TarvexGenerSea.csv", {"Name;Climate;Ice;Storm;Galleys;Coldness"});
+  TestSession t(folder.Dir());
+  LoadSettings(*t, true);
+  ASSERT_EQ(t.ui.Errors().size(), 1u);
+  EXPECT_EQ(t.ui.Errors()[0].find("LF only"), std::string::npos);
+}
+
+#ifndef _WIN32
+// A named pipe in place of a file: opening it for reading blocks until a
+// writer comes, so a reader that opened it would hang the program for ever.
+class PipeInPlace {
+ public:
+  explicit PipeInPlace(std::filesystem::path path) : path_(std::move(path)) {
+    std::filesystem::remove(path_);
+    EXPECT_EQ(mkfifo(path_.c_str(), 0600), 0);
+  }
+  // Lets a reader blocked on the pipe go on (it reads an empty file), so a
+  // failing test ends instead of hanging.
+  void Release() const {
+    const int fd = open(path_.c_str(), O_WRONLY | O_NONBLOCK);
+    if (fd >= 0) close(fd);
+  }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// Runs `work` and fails when it has not ended within a few seconds.
+template <typename Work>
+void ExpectNoBlock(const PipeInPlace& pipe, Work work) {
+  auto done = std::async(std::launch::async, work);
+  if (done.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+    ADD_FAILURE() << "blocked on the pipe";
+    while (done.wait_for(std::chrono::milliseconds(50)) != std::future_status::ready) pipe.Release();
+  }
+}
+
+TEST(DamagedFiles, APipeInPlaceOfAConfigurationFileIsRefusedWithoutWaiting) {
+  for (const char* file : kConfigFiles) {
+    SCOPED_TRACE(file);
+    GameFolder folder;
+    const PipeInPlace pipe(folder.Path(file));
+    TestSession t(folder.Dir());
+    ExpectNoBlock(pipe, [&] { LoadSettings(*t, true); });
+    const std::string expected = "Cannot open file: \"" + DisplayPath(folder.Path(file)) + "\" !";
+    const auto errors = t.ui.Errors();
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), expected), 1) << ::testing::PrintToString(errors);
+  }
+}
+
+TEST(DamagedFiles, APipeAmongTheFilesARunReadsStopsTheRunBeforeItStarts) {
+  for (const char* file : {"Config/TarvexGenerProvinceAdjData.tbl", "Config/TarvexGenerFixedProvince.csv",
+                           "Config/TarvexGenerRevolt.csv"}) {
+    SCOPED_TRACE(file);
+    GameFolder folder;
+    TestSession t(folder.Dir());
+    LoadSettings(*t, true);
+    ASSERT_TRUE(t.ui.Errors().empty());
+    const PipeInPlace pipe(folder.Path(file));
+    RunReport report;
+    ExpectNoBlock(pipe, [&] { report = RunGeneration(*t); });
+    EXPECT_EQ(report.end, RunEnd::Refused);
+    ASSERT_EQ(t.ui.Errors().size(), 1u);
+    EXPECT_NE(t.ui.Errors()[0].find(DisplayPath(folder.Path(file)) + " is not a regular file"), std::string::npos)
+        << t.ui.Errors()[0];
+  }
+}
+#endif
 
 }  // namespace
 }  // namespace tarvex

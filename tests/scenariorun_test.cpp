@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gamefolder.h"
 #include "generationrun.h"
 #include "readers.h"
 #include "recordingui.h"
@@ -15,6 +16,7 @@
 namespace tarvex {
 namespace {
 
+using testing::MakeFreshTempDir;
 using testing::RecordingUi;
 namespace fs = std::filesystem;
 
@@ -37,8 +39,7 @@ struct DemoRun {
   DemoRun(const std::string& name, int mode, std::uint32_t seed,
           const std::vector<std::pair<std::string, std::string>>& settings = {})
       : session(std::make_unique<Session>(ui)) {
-    dir = fs::temp_directory_path() / ("tarvex-scenario-" + name);
-    fs::remove_all(dir);
+    dir = MakeFreshTempDir("tarvex-scenario-" + name);
     fs::copy(TARVEX_DEMO_DIR, dir, fs::copy_options::recursive);
     fs::create_directories(dir / "Backup");
     fs::copy_file(dir / "DB" / "Province.csv", dir / "Backup" / "Province.csv");

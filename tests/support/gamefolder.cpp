@@ -1,6 +1,8 @@
 #include "gamefolder.h"
 
-#include <atomic>
+#include <chrono>
+#include <random>
+#include <stdexcept>
 #include <fstream>
 #include <sstream>
 
@@ -37,16 +39,33 @@ std::string Table(const std::vector<std::int32_t>& entries) {
   return bytes;
 }
 
+std::filesystem::path MakeFreshTempDir(const std::string& prefix) {
+  static std::mt19937_64 random{std::random_device{}() ^
+                                static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
+  const std::filesystem::path base = std::filesystem::temp_directory_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::ostringstream name;
+    name << prefix << "-" << std::hex << random();
+    const std::filesystem::path dir = base / name.str();
+    // create_directory is false when the folder exists: then try another name.
+    if (std::filesystem::create_directory(dir)) return dir;
+  }
+  throw std::runtime_error("no fresh temporary folder for " + prefix);
+}
+
+TempDir::~TempDir() {
+  std::error_code ec;
+  std::filesystem::remove_all(path_, ec);
+}
+
 GameFolder::GameFolder() {
-  static std::atomic<int> counter{0};
   const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-  std::string name = "tarvex-";
-  if (test) name += std::string(test->test_suite_name()) + "-" + test->name();
+  std::string name = "tarvex";
+  if (test) name += "-" + std::string(test->test_suite_name()) + "-" + test->name();
   for (char& c : name) {
     if (c == '/') c = '_';
   }
-  dir_ = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(counter++));
-  std::filesystem::remove_all(dir_);
+  dir_ = MakeFreshTempDir(name);
   std::filesystem::create_directories(dir_ / "Config");
   std::filesystem::create_directories(dir_ / "DB");
   std::filesystem::create_directories(dir_ / "Scenarios");

@@ -14,6 +14,24 @@
 
 namespace tarvex::testing {
 
+// A new empty folder under the system's temporary folder, named from `prefix`
+// and a random part: never one that exists already, so runs side by side and
+// folders left over by a crashed run cannot collide.
+std::filesystem::path MakeFreshTempDir(const std::string& prefix);
+
+// A fresh temporary folder, removed with everything in it at scope end.
+class TempDir {
+ public:
+  explicit TempDir(const std::string& prefix) : path_(MakeFreshTempDir(prefix)) {}
+  ~TempDir();
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  const std::filesystem::path& path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
 // The eight database files of the game, under DB\ and in a backup.
 extern const std::vector<std::string> kDatabaseFiles;
 
