@@ -1,5 +1,5 @@
-// One country block of the scenario file per nation, and the coastal colony a
-// land-locked nation gets before its block is written.
+// One country block of the scenario file per nation, from the nation as the
+// run left it (its colony included).
 #include <vector>
 
 #include "regions.h"
@@ -8,23 +8,6 @@
 
 namespace tarvex {
 namespace {
-
-constexpr std::size_t kColonySearchLimit = 40;
-
-int LandProvinces(const TGenSettings& s) { return Clamp(0, kMaxProvinceCount, s.ProvinceCount); }
-
-// A province whose port opens on a sea zone.
-bool HasPort(const World& world, int id) {
-  if (id < 1 || id > kProvinceCapacity) return false;
-  const TProvince& p = world.Provinces[static_cast<std::size_t>(id)];
-  return p.IsCoastal && p.PortSeaZone != 0;
-}
-
-// The entries of a 0-terminated list of items 1..11.
-template <typename List, typename Visit>
-void ForEachEntry(const List& list, Visit visit) {
-  for (std::size_t i = 1; i < list.size() && list[i] != 0; ++i) visit(static_cast<int>(i), list[i]);
-}
 
 // Average of the slots a nation could not fill, given to each of its cities.
 int CityBonus(const TGenSettings& s, const TNation& nation) {
@@ -63,67 +46,21 @@ const char* ManufactoryKind(const TNation& nation) {
 
 }  // namespace
 
-int FindColonySite(const Session& session, int start) {
+std::string WriteCountryBlock(const Session& session, int n) {
   const World& world = session.world;
-  const int provinces = LandProvinces(session.GenSettings);
-  if (start < 1 || start > provinces) return 0;
-  // Provinces of other nations and colonies already given are out of reach;
-  // the nation's own provinces can be walked through.
-  const int owner = world.Provinces[static_cast<std::size_t>(start)].Owner;
-  std::vector<bool> closed(static_cast<std::size_t>(provinces) + 1, false);
-  for (int p = 1; p <= provinces; ++p) {
-    const int o = world.Provinces[static_cast<std::size_t>(p)].Owner;
-    closed[static_cast<std::size_t>(p)] = o != 0 && o != owner;
-  }
-  std::vector<int> queue{start};
-  for (std::size_t next = 0; next < queue.size(); ++next) {
-    for (const std::int16_t id : world.Provinces[static_cast<std::size_t>(queue[next])].Adjacent) {
-      if (id == 0) break;
-      if (id < 1 || id > provinces || closed[static_cast<std::size_t>(id)]) continue;
-      queue.push_back(id);
-      closed[static_cast<std::size_t>(id)] = true;
-      if (queue.size() > kColonySearchLimit) return 0;
-      if (HasPort(world, id)) return id;
-    }
-  }
-  return 0;
-}
-
-std::string WriteCountryBlock(Session& session, int n) {
-  World& world = session.world;
   const TGenSettings& s = session.GenSettings;
   if (n < 1 || n > world.LoadedNations()) return {};
-  TNation& nation = world.Nations[static_cast<std::size_t>(n)];
+  const TNation& nation = world.Nations[static_cast<std::size_t>(n)];
   const int capital = nation.StartLoc();
   const bool major = world.IsMajor(n);
   auto has = [&](TNationSpecific k) { return s.IsNationSpecifics && nation.Has(k); };
 
   std::string owned;
-  ForEachEntry(nation.OwnedProvinces, [&](int, int id) { owned += " " + Num(id); });
-
-  // A nation that holds a port of its own is not land-locked, even when its
-  // list of known ids was too full to record the sea zone: a colony search
-  // would otherwise take one of its own provinces a second time.
-  bool ownsPort = false;
-  ForEachEntry(nation.OwnedProvinces, [&](int, int id) { ownsPort = ownsPort || HasPort(world, id); });
-  if (!s.FantasyMode && !nation.SeaAccess && ownsPort) nation.SeaAccess = true;
-
-  int colony = 0;
-  if (!s.FantasyMode && !nation.SeaAccess) {
-    colony = FindColonySite(session, capital);
-    if (colony > 0) {
-      TProvince& p = world.Provinces[static_cast<std::size_t>(colony)];
-      p.Owner = -1;
-      if (p.ColonDifficulty > 5) p.ColonDifficulty = 5;
-      p.NativCombat = 0;
-      p.NativPresent = false;
-      p.NativPopulation = 0;
-      owned += " " + Num(colony);
-      nation.SeaAccess = true;
-    }
-  }
+  ForEachListed(nation.OwnedProvinces, [&](int, int id) { owned += " " + Num(id); });
+  const int colony = nation.Colony;
+  if (colony > 0) owned += " " + Num(colony);
   std::string known = owned;
-  ForEachEntry(nation.KnownExtra, [&](int, int id) { known += " " + Num(id); });
+  ForEachListed(nation.KnownExtra, [&](int, int id) { known += " " + Num(id); });
 
   std::string out;
   Line(out, "country = {");
@@ -170,7 +107,7 @@ std::string WriteCountryBlock(Session& session, int n) {
   if (has(SpecificBailiff)) Line(out, "    bailiff = yes");
   if (has(SpecificCityrights)) Line(out, "    cityrights = yes");
   if (has(SpecificCourthouse)) Line(out, "    courthouse = yes");
-  if (has(SpecificShipyard) && HasPort(world, capital)) Line(out, "    shipyard = yes");
+  if (has(SpecificShipyard) && world.HasPort(capital)) Line(out, "    shipyard = yes");
   Line(out, "    location = " + Num(capital));
   Line(out, "    capital = yes");
   if (const char* kind = s.IsNationSpecifics ? ManufactoryKind(nation) : nullptr) {
@@ -181,7 +118,7 @@ std::string WriteCountryBlock(Session& session, int n) {
   Line(out, "  }");
   Line(out, "");
 
-  ForEachEntry(nation.OwnedProvinces, [&](int j, int id) {
+  ForEachListed(nation.OwnedProvinces, [&](int j, int id) {
     if (j < 2) return;
     Line(out, "  city = {");
     Line(out, "    fortress = { level = " + Num(fortress - 1) + ".000000 }");
@@ -230,7 +167,7 @@ std::string WriteCountryBlock(Session& session, int n) {
     Line(out, "  }");
   }
 
-  if (has(SpecificPort) && HasPort(world, capital)) {
+  if (has(SpecificPort) && world.HasPort(capital)) {
     const Fleet fleet = StartingFleet(s, nation);
     Line(out, "  navalunit = {");
     Line(out, "    id = { type = 9424 id = " + Num(n * 10 + 5) + "}");
@@ -245,8 +182,8 @@ std::string WriteCountryBlock(Session& session, int n) {
   if (leader && nation.SeaAccess) {
     int harbour = colony;
     if (harbour == 0) {
-      ForEachEntry(nation.OwnedProvinces, [&](int, int id) {
-        if (harbour == 0 && HasPort(world, id)) harbour = id;
+      ForEachListed(nation.OwnedProvinces, [&](int, int id) {
+        if (harbour == 0 && world.HasPort(id)) harbour = id;
       });
     }
     if (harbour != 0) {

@@ -4,6 +4,7 @@
 #include "gamepaths.h"
 #include "generation.h"
 #include "readers.h"
+#include "scenariofile.h"
 #include "scenariosteps.h"
 #include "writers.h"
 
@@ -166,6 +167,7 @@ RunReport Run::Execute() {
   if (mode_ == 0) WriteDiplomacy();
   Progress(5);
   if (ScenarioSteps()) {
+    GiveColonies(s_);
     Written(WriteScenarioFile(s_), "\\Scenarios\\" + s_.GenSettings.ScenarioFileName + ".eug");
     Progress(6);
     Copy("\\Config\\TarvexGenerRevolt.csv", "\\DB\\Revolt.csv");

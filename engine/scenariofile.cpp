@@ -264,21 +264,22 @@ std::string BuildScenarioFile(Session& session) {
   AppendCentresOfTrade(out, session);
   if (s.GeneratorMode == 2) AppendProvinceReligions(out, session);
 
+  for (const int n : ScenarioNations(session)) out += WriteCountryBlock(session, n);
+  return out;
+}
+
+std::vector<int> ScenarioNations(const Session& session) {
   const World& world = session.world;
   const int loaded = world.LoadedNations();
-  int blocks = 0;
+  std::vector<int> nations;
   for (int n = 1; n <= loaded; ++n) {
-    if (!world.IsMajor(n)) continue;
-    out += WriteCountryBlock(session, n);
-    ++blocks;
+    if (world.IsMajor(n)) nations.push_back(n);
   }
   // Majors always take part; the first other nations fill up to NationCount.
-  for (int n = 1; n <= loaded && blocks < s.NationCount; ++n) {
-    if (world.IsMajor(n)) continue;
-    out += WriteCountryBlock(session, n);
-    ++blocks;
+  for (int n = 1; n <= loaded && static_cast<int>(nations.size()) < session.GenSettings.NationCount; ++n) {
+    if (!world.IsMajor(n)) nations.push_back(n);
   }
-  return out;
+  return nations;
 }
 
 bool WriteScenarioFile(Session& session) {

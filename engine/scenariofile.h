@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "session.h"
 
@@ -13,16 +14,25 @@ namespace tarvex {
 
 // The whole scenario file: header with one selection entry per major, global
 // data, centres of trade, province religions (generator mode 2) and one
-// country block per nation taking part. Draws the random centres of trade from
-// session.rng and, through WriteCountryBlock, may give nations colonies.
+// country block per nation taking part (ScenarioNations). Draws the random
+// centres of trade from session.rng.
 std::string BuildScenarioFile(Session& session);
 
-// The country block of nation n (1..NationsLoaded; empty text for any other).
-// Outside fantasy mode a nation without sea access first gets a colony on the
-// nearest reachable free coast: the province's Owner becomes -1, its natives
-// go and its colonisation difficulty drops to at most 5, and the nation's
-// SeaAccess is set. The colony is not added to OwnedProvinces.
-std::string WriteCountryBlock(Session& session, int nation);
+// The nations that get a country block, in block order: the majors, then the
+// first other nations up to NationCount.
+std::vector<int> ScenarioNations(const Session& session);
+
+// The country block of nation n (1..NationsLoaded; empty text for any other),
+// its colony (TNation::Colony) listed after its own provinces.
+std::string WriteCountryBlock(const Session& session, int nation);
+
+// Outside fantasy mode, gives each nation of ScenarioNations without sea
+// access, in block order, a colony on the nearest reachable free coast: the
+// province's Owner becomes -1, its natives go and its colonisation difficulty
+// drops to at most 5; the nation's Colony and SeaAccess are set. A nation that
+// holds a port of its own gets sea access instead. Runs just before the
+// scenario file is built.
+void GiveColonies(Session& session);
 
 // The first free coastal province with a port that a breadth-first search from
 // `start` over the land adjacency reaches through provinces no other nation

@@ -146,6 +146,8 @@ struct TNation {
   std::array<std::int16_t, kOwnedProvinceSlots + 1> KnownExtra{};      // items 1..11
   std::int16_t Shortfall = 0;
   bool SeaAccess = false;
+  // The coastal colony a land-locked nation was given for the scenario, 0 for none.
+  std::int16_t Colony = 0;
 
   // The start province is the first owned province: moving one moves the other.
   std::int16_t& StartLoc() { return OwnedProvinces[1]; }
@@ -171,6 +173,20 @@ struct World {
   bool IsMajor(int nation) const {
     return nation >= 0 && nation < kMajorSetCapacity && MajorSet.test(static_cast<std::size_t>(nation));
   }
+
+  // A province whose port opens on a sea zone.
+  bool HasPort(int id) const {
+    if (id < 1 || id > kProvinceCapacity) return false;
+    const TProvince& p = Provinces[static_cast<std::size_t>(id)];
+    return p.IsCoastal && p.PortSeaZone != 0;
+  }
 };
+
+// Calls visit(item, id) for the entries of a 0-terminated list of items 1..11
+// (a nation's owned provinces or known ids).
+template <typename List, typename Visit>
+void ForEachListed(const List& list, Visit visit) {
+  for (std::size_t i = 1; i < list.size() && list[i] != 0; ++i) visit(static_cast<int>(i), list[i]);
+}
 
 }  // namespace tarvex

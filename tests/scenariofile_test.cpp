@@ -89,6 +89,8 @@ struct World20 {
   }
   Lines Scenario() { return SplitLines(BuildScenarioFile(*t)); }
   Lines Block(int n) { return SplitLines(WriteCountryBlock(*t, n)); }
+  // The run's colony step, which comes just before the country blocks.
+  void Colonies() { GiveColonies(*t); }
   // The tags of the country blocks, in file order.
   std::vector<std::string> BlockTags() {
     std::vector<std::string> tags;
@@ -602,6 +604,7 @@ TEST(ScenarioFile, WritesTheBuiltTextUnderScenarios) {
     w.settings().CoTCount = 1;
     w.world().MajorSet.set(1);
     w.t->rng.SetSeed(5);
+    GiveColonies(*w.t);
   };
   World20 built;
   prepare(built);
@@ -612,7 +615,7 @@ TEST(ScenarioFile, WritesTheBuiltTextUnderScenarios) {
   ASSERT_TRUE(WriteScenarioFile(*w.t));
   EXPECT_EQ(w.folder.Read("Scenarios/My World v1.2.eug"), expected);
   EXPECT_TRUE(w.t.ui.boxes.empty());
-  EXPECT_EQ(w.province(6).Owner, -1);  // the colony stays in the world
+  EXPECT_NE(expected.find("  ownedprovinces = { 5 6 }"), std::string::npos);
 }
 
 TEST(ScenarioFile, RefusesNamesThatLeaveTheScenariosFolder) {
@@ -1172,6 +1175,7 @@ TEST(CountryBlock, TechnologyFollowsTheSettings) {
 struct Inland : World20 {
   Inland() {
     settings().StartingArmy = 10;
+    settings().NationCount = 10;
     TNation& land = AddNation("LND", {1, 2});
     land.KnownExtra[1] = 9;
     Border(1, {2, 3});
@@ -1189,6 +1193,7 @@ struct Inland : World20 {
 
 TEST(CountryBlock, LandLockedNationGetsAColonyThatStaysInTheWorld) {
   Inland w;
+  w.Colonies();
   const Lines block = w.Block(1);
   EXPECT_TRUE(HasLine(block, "  colonists = 3.000000"));
   EXPECT_EQ(Slice(block, "  knownprovinces = { 1 2 5 9 }", "  nationalprovinces = { 1 2 5 }"),
@@ -1209,13 +1214,16 @@ TEST(CountryBlock, LandLockedNationGetsAColonyThatStaysInTheWorld) {
   EXPECT_TRUE(w.nation(1).SeaAccess);
   EXPECT_EQ(w.nation(1).OwnedProvinces[3], 0);  // the list of cities is unchanged
 
-  // A second block for the nation looks for no second colony; with no port of
-  // its own it has no explorer either.
-  const Lines again = w.Block(1);
-  EXPECT_TRUE(HasLine(again, "  ownedprovinces = { 1 2 }"));
-  EXPECT_FALSE(HasLine(again, "    population = 50"));
-  EXPECT_TRUE(HasLine(again, "  colonists = 3.000000"));
-  EXPECT_EQ(CountLine(again, "  navalunit = {"), 0);
+  // The block only reads the world: written again it is the same, and no
+  // second colony is looked for.
+  EXPECT_EQ(w.Block(1), block);
+  EXPECT_EQ(w.nation(1).Colony, 5);
+
+  // A later run starts without colonies: the step forgets the old one first.
+  w.settings().FantasyMode = true;
+  w.Colonies();
+  EXPECT_EQ(w.nation(1).Colony, 0);
+  EXPECT_TRUE(HasLine(w.Block(1), "  ownedprovinces = { 1 2 }"));
 }
 
 TEST(CountryBlock, NationHoldingAPortIsNotLandLockedWhateverItsSeaAccessSays) {
@@ -1223,6 +1231,7 @@ TEST(CountryBlock, NationHoldingAPortIsNotLandLockedWhateverItsSeaAccessSays) {
   // full list of known ids, so SeaAccess was never set.
   Inland w;
   w.Coast(2);
+  w.Colonies();
   const Lines block = w.Block(1);
   EXPECT_TRUE(HasLine(block, "  ownedprovinces = { 1 2 }"));
   EXPECT_FALSE(HasLine(block, "    population = 50"));
@@ -1239,7 +1248,7 @@ TEST(CountryBlock, ColonyKeepsALowDifficultyAndGoesToOneNationOnly) {
   w.province(5).ColonDifficulty = 3;
   TNation& second = w.AddNation("SND", {6});
   w.Border(6, {5});
-  w.Block(1);
+  w.Colonies();
   EXPECT_EQ(w.province(5).ColonDifficulty, 3);
   const Lines block = w.Block(2);
   EXPECT_TRUE(HasLine(block, "  colonists = 6.000000"));
@@ -1249,7 +1258,8 @@ TEST(CountryBlock, ColonyKeepsALowDifficultyAndGoesToOneNationOnly) {
 
 TEST(CountryBlock, SurroundedNationGetsNoColonyAndNoExplorer) {
   Inland w;
-  w.AddNation("FOR", {3});
+  w.AddNation("FOR", {3}).SeaAccess = true;
+  w.Colonies();
   const Lines block = w.Block(1);
   EXPECT_TRUE(HasLine(block, "  colonists = 6.000000"));
   EXPECT_TRUE(HasLine(block, "  ownedprovinces = { 1 2 }"));
@@ -1264,6 +1274,7 @@ TEST(CountryBlock, FantasyWorldsGiveNoColonies) {
   Inland w;
   w.settings().FantasyMode = true;
   w.settings().GetConquistador = true;
+  w.Colonies();
   const Lines block = w.Block(1);
   EXPECT_TRUE(HasLine(block, "  ownedprovinces = { 1 2 }"));
   EXPECT_EQ(CountLine(block, "  navalunit = {"), 0);
@@ -1273,6 +1284,7 @@ TEST(CountryBlock, FantasyWorldsGiveNoColonies) {
 TEST(CountryBlock, SplitArmyStillSendsTheExplorerFromTheColony) {
   Inland w;
   w.nation(1).Specifics = SpecificSplitArmy;
+  w.Colonies();
   const Lines explorer = Slice(w.Block(1), "    name = \"LND Explorer's Expedition\"", "  }");
   ASSERT_FALSE(explorer.empty());
   EXPECT_EQ(explorer[1], "    location = 5");
