@@ -96,9 +96,9 @@ bool Run::Refuse(const std::vector<std::string>& problems) {
 RunEnd Run::AskClosingQuestion() {
   Button answer;
   if (report_.failed.empty()) {
-    answer = s_.ui.ShowMessage(BoxKind::Confirm, ClosingQuestion(mode_), {Button::Ok, Button::Cancel});
+    answer = ShowBox(s_.ui, BoxKind::Confirm, ClosingQuestion(mode_), {Button::Ok, Button::Cancel});
   } else {
-    answer = s_.ui.ShowMessage(BoxKind::Error,
+    answer = ShowBox(s_.ui, BoxKind::Error,
                                "The run could not write these files:" + Lines(s_, report_.failed, true) +
                                    "\r\nThe game's files may not match each other; restore them before "
                                    "playing.\r\nDo you want to quit ?",

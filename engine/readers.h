@@ -12,7 +12,8 @@ namespace tarvex {
 
 // Reads the settings file into GenSettings (group 1 keys on a full load only)
 // and then reloads the world tables: adjacency (full load), statistics, nations.
-void LoadSettings(Session& session, bool fullLoad);
+// True when the load showed no error box.
+bool LoadSettings(Session& session, bool fullLoad);
 
 // The settings part of a load from text already in memory (the overrides are
 // applied to it): keys, the missing-keys message and the count checks; the

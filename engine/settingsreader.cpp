@@ -136,19 +136,20 @@ bool ReadSettingsText(Session& session, std::string text, bool fullLoad) {
   return clean;
 }
 
-void LoadSettings(Session& session, bool fullLoad) {
+bool LoadSettings(Session& session, bool fullLoad) {
+  const int errorsBefore = session.ui.ErrorBoxesShown();
   const auto settingsPath = GamePath(session.GameDir, "\\Config\\TarvexGener.csv");
   std::error_code ec;
   if (!std::filesystem::exists(settingsPath, ec)) {
     ShowError(session.ui, "File TarvexGener.csv not found");
-    return;
+    return false;
   }
   if (!std::filesystem::exists(GamePath(session.GameDir, "\\Config\\TarvexGenerNations.csv"), ec)) {
     ShowError(session.ui, "File TarvexGenerNations.csv not found");
-    return;
+    return false;
   }
   auto text = ReadWholeFile(session.ui, settingsPath);
-  if (!text) return;
+  if (!text) return false;
   ReadSettingsText(session, std::move(*text), fullLoad);
   if (fullLoad) ReadAdjacency(session, true);
   ReadProvinceStats(session, false, false);
@@ -161,6 +162,7 @@ void LoadSettings(Session& session, bool fullLoad) {
       nation.Size = static_cast<std::int8_t>(Clamp(1, 10, 2 * nation.Size));
     }
   }
+  return session.ui.ErrorBoxesShown() == errorsBefore;
 }
 
 void Session::OverrideSetting(const std::string& key, const std::string& value) {

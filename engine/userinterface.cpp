@@ -22,16 +22,19 @@ const char* ButtonName(Button button) {
   return "";
 }
 
-void ShowError(UserInterface& ui, const std::string& text) {
-  ui.ShowMessage(BoxKind::Error, text, {Button::Ok});
+Button ShowBox(UserInterface& ui, BoxKind kind, const std::string& text, const std::vector<Button>& buttons) {
+  if (kind == BoxKind::Error) ++ui.errorBoxes_;
+  return ui.ShowMessage(kind, text, buttons);
 }
 
+void ShowError(UserInterface& ui, const std::string& text) { ShowBox(ui, BoxKind::Error, text, {Button::Ok}); }
+
 void ShowInformation(UserInterface& ui, const std::string& text) {
-  ui.ShowMessage(BoxKind::Information, text, {Button::Ok});
+  ShowBox(ui, BoxKind::Information, text, {Button::Ok});
 }
 
 bool AskYesNo(UserInterface& ui, const std::string& text) {
-  return ui.ShowMessage(BoxKind::Confirm, text, {Button::Yes, Button::No}) == Button::Yes;
+  return ShowBox(ui, BoxKind::Confirm, text, {Button::Yes, Button::No}) == Button::Yes;
 }
 
 }  // namespace tarvex

@@ -33,7 +33,19 @@ class UserInterface {
   // Shows the generated world as a modal preview in which the user may edit
   // provinces; returns Ok to go on or Abort to end the run.
   virtual Button ShowPreview(Session& session) = 0;
+
+  // The error boxes the engine has shown so far: a caller compares the count
+  // before and after a step to learn whether it went cleanly.
+  int ErrorBoxesShown() const { return errorBoxes_; }
+
+ private:
+  friend Button ShowBox(UserInterface& ui, BoxKind kind, const std::string& text,
+                        const std::vector<Button>& buttons);
+  int errorBoxes_ = 0;
 };
+
+// Every box of the engine goes through here, so that error boxes are counted.
+Button ShowBox(UserInterface& ui, BoxKind kind, const std::string& text, const std::vector<Button>& buttons);
 
 // An error box with one OK button.
 void ShowError(UserInterface& ui, const std::string& text);
