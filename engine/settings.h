@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -197,5 +198,28 @@ struct SettingKey {
 // Every key of both groups, group 1 first, each group in its reading order.
 const std::vector<SettingKey>& SettingKeys();
 const SettingKey* FindSettingKeyInfo(std::string_view name);
+
+// A setting read or changed by its key, so that callers bind many keys the
+// same way (the windows, presets). Unknown keys and keys of another kind give
+// nothing or false.
+//
+// Number8, Number16 and Flag keys (a flag reads 0 or 1).
+std::optional<std::int64_t> GetSettingNumber(const TGenSettings& settings, std::string_view key);
+// Stores the value when it fits the field (0 or 1 for a flag).
+bool SetSettingNumber(TGenSettings& settings, std::string_view key, std::int64_t value);
+// Item `index` (from 0) of an Int16List or Int8List key.
+std::optional<std::int64_t> GetSettingItem(const TGenSettings& settings, std::string_view key, std::size_t index);
+bool SetSettingItem(TGenSettings& settings, std::string_view key, std::size_t index, std::int64_t value);
+// Text and RawList keys.
+std::optional<std::string> GetSettingText(const TGenSettings& settings, std::string_view key);
+bool SetSettingText(TGenSettings& settings, std::string_view key, const std::string& value);
+// Item `index` of a StringList key.
+std::optional<std::string> GetSettingTextItem(const TGenSettings& settings, std::string_view key, std::size_t index);
+bool SetSettingTextItem(TGenSettings& settings, std::string_view key, std::size_t index, const std::string& value);
+// The number of items of a list key; 0 for any other key.
+std::size_t SettingItemCount(std::string_view key);
+// The value as a settings file holds it after "KEY;": numbers in decimal,
+// flags 0 or 1, lists as their items joined by ';'.
+std::string FormatSettingValue(const SettingKey& key, const TGenSettings& settings);
 
 }  // namespace tarvex

@@ -17,7 +17,7 @@ namespace {
 using testing::RecordingUi;
 
 struct GridWorld {
-  explicit GridWorld(int side, int nations = 0) : side(side), session(std::make_unique<Session>(ui)) {
+  explicit GridWorld(int gridSide, int nations = 0) : side(gridSide), session(std::make_unique<Session>(ui)) {
     TGenSettings& s = settings();
     s.ProvinceCount = static_cast<std::int16_t>(side * side);
     s.SeaCount = 2;

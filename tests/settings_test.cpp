@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -265,6 +266,107 @@ TEST(LoadSettings, CountsBeyondTheTablesAreRefusedAndThePreviousValueKept) {
         << message;
     EXPECT_EQ(t.settings().ProvinceCount, provinces);
     EXPECT_EQ(t.settings().SeaCount, seas);
+  }
+}
+
+TEST(LoadSettings, TellsWhetherTheLoadWasClean) {
+  struct Case {
+    const char* name;
+    std::function<void(GameFolder&)> damage;
+    bool clean;
+  };
+  const std::vector<Case> cases = {
+      {"untouched", [](GameFolder&) {}, true},
+      {"a key missing",
+       [](GameFolder& f) {
+         auto lines = GameFolder::SettingsLines();
+         lines.erase(lines.begin() + 3);
+         f.WriteLines("Config/TarvexGener.csv", lines);
+       },
+       false},
+      {"nations cut short", [](GameFolder& f) { f.Write("Config/TarvexGenerNations.csv", "Tag;Name\r\nAAA;A"); }, false},
+      {"borders short", [](GameFolder& f) { f.Write("Config/TarvexGenerProvinceAdjIndex.tbl", "x"); }, false},
+      {"no settings file", [](GameFolder& f) { f.Remove("Config/TarvexGener.csv"); }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameFolder folder;
+    c.damage(folder);
+    TestSession t(folder.Dir());
+    EXPECT_EQ(LoadSettings(*t, true), c.clean);
+    EXPECT_EQ(t.ui.Errors().empty(), c.clean);
+    // A clean load after a broken one is clean again.
+    if (!c.clean) continue;
+    EXPECT_TRUE(LoadSettings(*t, false));
+  }
+}
+
+TEST(SettingAccess, NumbersListsAndTextsByKey) {
+  TGenSettings s;
+  EXPECT_TRUE(SetSettingNumber(s, "Temperature", -4));
+  EXPECT_EQ(s.Temperature, -4);
+  EXPECT_EQ(GetSettingNumber(s, "Temperature"), -4);
+  EXPECT_TRUE(SetSettingNumber(s, "StartYear", 1492));
+  EXPECT_EQ(s.StartYear, 1492);
+  EXPECT_TRUE(SetSettingNumber(s, "IsRandomClimate", 1));
+  EXPECT_TRUE(s.IsRandomClimate);
+  EXPECT_EQ(GetSettingNumber(s, "IsRandomClimate"), 1);
+  // Values that do not fit the field are refused and change nothing.
+  EXPECT_FALSE(SetSettingNumber(s, "Temperature", 128));
+  EXPECT_FALSE(SetSettingNumber(s, "StartYear", 40000));
+  EXPECT_FALSE(SetSettingNumber(s, "IsRandomClimate", 2));
+  EXPECT_EQ(s.Temperature, -4);
+  EXPECT_TRUE(s.IsRandomClimate);
+  // Keys of another kind, and unknown keys.
+  EXPECT_FALSE(GetSettingNumber(s, "ScenarioName").has_value());
+  EXPECT_FALSE(SetSettingNumber(s, "GoodsProb", 1));
+  EXPECT_FALSE(GetSettingNumber(s, "temperature").has_value());
+
+  EXPECT_EQ(SettingItemCount("GoodsProb"), static_cast<std::size_t>(kGoodsCount));
+  EXPECT_EQ(SettingItemCount("ReligNames"), static_cast<std::size_t>(kNationReligionCount));
+  EXPECT_EQ(SettingItemCount("Temperature"), 0u);
+  EXPECT_TRUE(SetSettingItem(s, "GoodsProb", 17, 250));
+  EXPECT_EQ(s.GoodsProb[17], 250);
+  EXPECT_EQ(GetSettingItem(s, "GoodsProb", 17), 250);
+  EXPECT_FALSE(SetSettingItem(s, "GoodsProb", 18, 1));
+  EXPECT_FALSE(GetSettingItem(s, "GoodsProb", 18).has_value());
+
+  EXPECT_TRUE(SetSettingText(s, "ScenarioName", "Monde neuf"));
+  EXPECT_EQ(GetSettingText(s, "ScenarioName"), "Monde neuf");
+  EXPECT_TRUE(SetSettingText(s, "SpecifiedMajors", "AAA;BBB;"));
+  EXPECT_EQ(s.SpecifiedMajors, "AAA;BBB;");
+  EXPECT_FALSE(SetSettingText(s, "ReligNames", "x"));
+  EXPECT_TRUE(SetSettingTextItem(s, "ReligNames", 7, "conciliar"));
+  EXPECT_EQ(GetSettingTextItem(s, "ReligNames", 7), "conciliar");
+  EXPECT_FALSE(GetSettingTextItem(s, "ReligNames", 8).has_value());
+}
+
+// What FormatSettingValue writes, the settings reader reads back unchanged,
+// for every key of the table.
+TEST(SettingAccess, FormattedValuesReadBackTheSame) {
+  TGenSettings written;
+  std::uint32_t seed = 7;
+  auto next = [&](int lo, int hi) {
+    seed = seed * 1103515245u + 12345u;
+    return lo + static_cast<int>((seed >> 8) % static_cast<std::uint32_t>(hi - lo + 1));
+  };
+  for (const SettingKey& key : SettingKeys()) {
+    for (std::size_t i = 0; i < SettingItemCount(key.name); ++i) {
+      SetSettingItem(written, key.name, i, next(-128, 127));
+      SetSettingTextItem(written, key.name, i, "item" + std::to_string(next(0, 99)));
+    }
+    if (key.kind == SettingKind::Flag) SetSettingNumber(written, key.name, next(0, 1));
+    if (key.kind == SettingKind::Number8) SetSettingNumber(written, key.name, next(-128, 127));
+    if (key.kind == SettingKind::Number16) SetSettingNumber(written, key.name, next(-32768, 32767));
+    if (key.kind == SettingKind::Text) SetSettingText(written, key.name, "text " + std::to_string(next(0, 9)));
+    if (key.kind == SettingKind::RawList) SetSettingText(written, key.name, "AAA;BBB;CCC");
+  }
+  TGenSettings read;
+  for (const SettingKey& key : SettingKeys()) {
+    SCOPED_TRACE(key.name);
+    const std::string value = FormatSettingValue(key, written);
+    ASSERT_TRUE(ReadSettingLine(key, key.name + ";" + value, read));
+    EXPECT_EQ(FormatSettingValue(key, read), value);
   }
 }
 
