@@ -15,14 +15,12 @@ namespace tarvex {
 // True when the load showed no error box.
 bool LoadSettings(Session& session, bool fullLoad);
 
-// The settings part of a load from text already in memory (the overrides are
-// applied to it): keys, the missing-keys message and the count checks; the
-// world tables are not touched. True when no error box was shown.
+// The settings part of a load from text already in memory: keys (a value the
+// session overrides counts before the text's own line), the missing-keys
+// message and the count checks; the world tables are not touched. The text is
+// kept as SettingsText. True when no error box was shown.
 bool ReadSettingsText(Session& session, std::string text, bool fullLoad);
 
-// The settings text as the load sees it: the overrides stand right after the
-// heading line, so they are found before the file's own key lines.
-std::string ApplySettingOverrides(std::string fileText, const Session& session);
 
 // Reads one key of the settings text into its field (its fallback value when
 // the text lacks it); false when the text lacks it.

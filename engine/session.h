@@ -23,15 +23,22 @@ struct Session {
   UserInterface& ui;
   std::filesystem::path GameDir;
   TGenSettings GenSettings;
+  // The settings file a load reads; empty: GameDir\Config\TarvexGener.csv.
+  // A preset chosen by the user, or given on the command line.
+  std::filesystem::path SettingsFile;
+  // The settings file's text as the last load read it.
   std::string SettingsText;
-  // Lines "KEY;VALUE" that count as if they stood first among the settings
-  // file's key lines, at every load (the command line's --set).
+  // Values that count before the settings file's own line of their key, at
+  // every load (the command line's --set).
   std::vector<std::pair<std::string, std::string>> SettingOverrides;
   World world;
   RandomGenerator rng;
   // A seed given by the user (the command line's --seed); without one every
   // run seeds from the clock.
   std::optional<std::uint32_t> FixedSeed;
+
+  // The settings file a load reads.
+  std::filesystem::path SettingsPath() const;
 
   // Adds or replaces an override; the last value given for a key counts.
   void OverrideSetting(const std::string& key, const std::string& value);

@@ -50,9 +50,7 @@ std::vector<std::string> ReadGroup(const std::unordered_map<std::string_view, st
   return missing;
 }
 
-std::string SettingsFileShown(const Session& session) {
-  return DisplayPath(GamePath(session.GameDir, "\\Config\\TarvexGener.csv"));
-}
+std::string SettingsFileShown(const Session& session) { return DisplayPath(session.SettingsPath()); }
 
 // A missing key silently becomes -1, true or empty, which hides a truncated
 // file or a misspelt key: name them.
@@ -104,18 +102,17 @@ bool ReadSettingLine(const SettingKey& key, std::string_view line, TGenSettings&
   return !line.empty();
 }
 
-std::string ApplySettingOverrides(std::string fileText, const Session& session) {
-  if (session.SettingOverrides.empty()) return fileText;
-  std::string lines;
-  for (const auto& [key, value] : session.SettingOverrides) lines += key + ";" + value + "\r\n";
-  const std::size_t headingEnd = fileText.find("\r\n");
-  if (headingEnd == std::string::npos) return fileText + "\r\n" + lines;
-  return fileText.substr(0, headingEnd + 2) + lines + fileText.substr(headingEnd + 2);
-}
-
 bool ReadSettingsText(Session& session, std::string text, bool fullLoad) {
-  session.SettingsText = ApplySettingOverrides(std::move(text), session);
-  const auto lines = FindKeyLines(session.SettingsText);
+  session.SettingsText = std::move(text);
+  auto lines = FindKeyLines(session.SettingsText);
+  // A value given for a key counts before the file's own line.
+  std::vector<std::string> overrideLines;
+  overrideLines.reserve(session.SettingOverrides.size());
+  for (const auto& [key, value] : session.SettingOverrides) {
+    overrideLines.push_back((key + ";" + value).substr(0, kSettingsLineLimit));
+    const SettingKey* known = FindSettingKeyInfo(key);
+    if (known != nullptr) lines[known->name] = overrideLines.back();
+  }
 
   // The groups are read before the borders: the borders need only the counts,
   // and a message about missing keys comes before what follows from them.
@@ -138,10 +135,10 @@ bool ReadSettingsText(Session& session, std::string text, bool fullLoad) {
 
 bool LoadSettings(Session& session, bool fullLoad) {
   const int errorsBefore = session.ui.ErrorBoxesShown();
-  const auto settingsPath = GamePath(session.GameDir, "\\Config\\TarvexGener.csv");
+  const auto settingsPath = session.SettingsPath();
   std::error_code ec;
   if (!std::filesystem::exists(settingsPath, ec)) {
-    ShowError(session.ui, "File TarvexGener.csv not found");
+    ShowError(session.ui, "File " + settingsPath.filename().string() + " not found");
     return false;
   }
   if (!std::filesystem::exists(GamePath(session.GameDir, "\\Config\\TarvexGenerNations.csv"), ec)) {
@@ -163,6 +160,10 @@ bool LoadSettings(Session& session, bool fullLoad) {
     }
   }
   return session.ui.ErrorBoxesShown() == errorsBefore;
+}
+
+std::filesystem::path Session::SettingsPath() const {
+  return SettingsFile.empty() ? GamePath(GameDir, "\\Config\\TarvexGener.csv") : SettingsFile;
 }
 
 void Session::OverrideSetting(const std::string& key, const std::string& value) {
