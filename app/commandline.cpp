@@ -2,21 +2,27 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "backup.h"
 #include "consoleui.h"
+#include "fileio.h"
 #include "gamepaths.h"
 #include "generationrun.h"
 #include "inspect.h"
 #include "readers.h"
 #include "session.h"
 #include "settings.h"
+#include "textencoding.h"
 
 namespace tarvex {
 namespace {
@@ -29,6 +35,7 @@ struct Options {
   std::string seed;     // empty: seeded from the clock
   std::vector<std::string> sets;
   std::string backup = "yes";
+  bool backupGiven = false;  // --backup was on the command line
   std::string inspect;  // empty: no dump
 };
 
@@ -63,13 +70,16 @@ std::unique_ptr<CLI::App> BuildParser(Options& options) {
             return ParseSeed(text) ? std::string() : "expected an unsigned 32-bit number, got \"" + text + "\"";
           },
           "", "seed"));
+  // One value per --set: "--set A=1 B=2" would read B=2 as a stray argument.
   app->add_option("--set", options.sets,
-                  "Replace a key's value of the settings file (repeatable; the last value given "
-                  "for a key counts)")
+                  "Use VALUE for the settings key KEY instead of the settings file's value; repeat "
+                  "--set for each key: --set A=1 --set B=2 (the last value given for a key counts)")
       ->type_name("KEY=VALUE")
-      ->allow_extra_args(false);
+      ->expected(1)
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   app->add_option("--backup", options.backup,
-                  "Answer to the first-run backup question (default: yes)")
+                  "Answer to the first-run backup question (default: yes; no with --inspect)")
       ->type_name("yes|no")
       ->check(CLI::IsMember({"yes", "no"}).description(""));
   app->add_option("--inspect", options.inspect,
@@ -90,16 +100,162 @@ void Parse(CLI::App& app, const std::vector<std::string>& args) {
   app.parse(reversed);
 }
 
+std::string CodePoint(char32_t c) {
+  char text[16];
+  std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+  return text;
+}
+
+// The argument as typed, with every byte that is not UTF-8 shown as \xNN so
+// the message itself stays readable.
+std::string Printable(std::string_view text) {
+  std::string shown;
+  while (!text.empty()) {
+    const Windows1252Text converted = Utf8ToWindows1252(text);
+    if (!converted.problem) break;
+    const Utf8Problem& problem = *converted.problem;
+    shown.append(text.substr(0, problem.offset));
+    if (problem.character) {
+      shown.append(text.substr(problem.offset, problem.length));
+    } else {
+      for (const char byte : text.substr(problem.offset, problem.length)) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned>(static_cast<unsigned char>(byte)));
+        shown += hex;
+      }
+    }
+    text.remove_prefix(problem.offset + problem.length);
+  }
+  return shown.append(text);
+}
+
+// The game reads its settings as Windows-1252; the terminal hands over UTF-8.
+std::string ToGameText(const std::string& set) {
+  Windows1252Text converted = Utf8ToWindows1252(set);
+  if (!converted.problem) return std::move(converted.bytes);
+  const Utf8Problem& problem = *converted.problem;
+  if (problem.character) {
+    throw UsageError{"--set: \"" + set.substr(problem.offset, problem.length) + "\" (" +
+                     CodePoint(*problem.character) + ") in \"" + set +
+                     "\" cannot be written in the game's Windows-1252 text"};
+  }
+  throw UsageError{"--set: \"" + Printable(set) + "\" is not UTF-8 text (" +
+                   Printable(std::string_view(set).substr(problem.offset, problem.length)) + ")"};
+}
+
+char LowerAscii(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+// Levenshtein distance, letters compared without case.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+  std::vector<std::size_t> row(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t diagonal = row[0];
+    row[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t above = row[j];
+      const bool same = LowerAscii(a[i - 1]) == LowerAscii(b[j - 1]);
+      row[j] = std::min({above + 1, row[j - 1] + 1, diagonal + (same ? 0 : 1)});
+      diagonal = above;
+    }
+  }
+  return row[b.size()];
+}
+
+// The key of the table nearest to a mistyped one, when it is near enough to
+// be what was meant: a third of the typed key's letters may differ, and at
+// least two. The first key of the table wins a tie.
+const SettingKey* ClosestKey(std::string_view key) {
+  const SettingKey* closest = nullptr;
+  std::size_t best = std::numeric_limits<std::size_t>::max();
+  for (const SettingKey& candidate : SettingKeys()) {
+    const std::size_t distance = EditDistance(key, candidate.name);
+    if (distance < best) {
+      best = distance;
+      closest = &candidate;
+    }
+  }
+  return best <= std::max<std::size_t>(2, key.size() / 3) ? closest : nullptr;
+}
+
+struct NumberRange {
+  long long lo;
+  long long hi;
+};
+
+// The values a number key takes from the command line: its field's width, and
+// for the generator mode the three modes, since a run in another mode is
+// refused only after the backup was made.
+std::optional<NumberRange> RangeOf(const SettingKey& key) {
+  if (key.name == "GeneratorMode") return NumberRange{0, 2};
+  switch (key.kind) {
+    case SettingKind::Number8: return NumberRange{-128, 127};
+    case SettingKind::Number16: return NumberRange{-32768, 32767};
+    case SettingKind::Flag: return NumberRange{0, 1};
+    default: return std::nullopt;
+  }
+}
+
+// The value as the settings reader takes it: up to the first ';' (what
+// follows is a comment, as in the file), without blanks around it; then an
+// optional sign and decimal digits only.
+std::optional<long long> ParseWholeNumber(std::string_view value) {
+  value = value.substr(0, value.find(';'));
+  while (!value.empty() && (value.front() == ' ' || value.front() == '\t')) value.remove_prefix(1);
+  while (!value.empty() && (value.back() == ' ' || value.back() == '\t')) value.remove_suffix(1);
+  bool negative = false;
+  if (!value.empty() && (value.front() == '+' || value.front() == '-')) {
+    negative = value.front() == '-';
+    value.remove_prefix(1);
+  }
+  if (value.empty() || value.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+  // Past this many digits the number is out of every range anyway.
+  value.remove_prefix(std::min(value.find_first_not_of('0'), value.size()));
+  if (value.size() > 12) return negative ? std::numeric_limits<long long>::min() : std::numeric_limits<long long>::max();
+  long long number = 0;
+  std::from_chars(value.data(), value.data() + value.size(), number);
+  return negative ? -number : number;
+}
+
 std::vector<std::pair<std::string, std::string>> SplitOverrides(const std::vector<std::string>& sets) {
   std::vector<std::pair<std::string, std::string>> overrides;
   for (const std::string& set : sets) {
-    const std::size_t equals = set.find('=');
+    const std::string text = ToGameText(set);
+    // '=' is ASCII, so it splits the typed and the converted text alike.
+    const std::size_t equals = text.find('=');
     if (equals == std::string::npos) throw UsageError{"--set: expected KEY=VALUE, got \"" + set + "\""};
-    std::string key = set.substr(0, equals);
-    if (FindSettingKeyInfo(key) == nullptr) {
-      throw UsageError{"--set: \"" + key + "\" is not a settings key"};
+    const std::string typedKey = set.substr(0, set.find('='));
+    const std::string typedValue = set.substr(set.find('=') + 1);
+    std::string key = text.substr(0, equals);
+    std::string value = text.substr(equals + 1);
+    const SettingKey* info = FindSettingKeyInfo(key);
+    if (info == nullptr) {
+      std::string message = "--set: \"" + typedKey + "\" is not a settings key";
+      if (const SettingKey* closest = ClosestKey(key)) message += "; did you mean " + closest->name + "?";
+      throw UsageError{message};
     }
-    overrides.emplace_back(std::move(key), set.substr(equals + 1));
+    // A settings value is one line of the file; a line end would also end a
+    // line of the game file the value is written into.
+    if (value.find_first_of("\r\n") != std::string::npos) {
+      throw UsageError{"--set: the value of " + key + " holds a line end; a settings value is one line"};
+    }
+    // The reader cuts a longer line without a word.
+    if (key.size() + 1 + value.size() > kSettingsLineLimit) {
+      throw UsageError{"--set: the value of " + key + " is too long: a settings line holds " +
+                       std::to_string(kSettingsLineLimit) + " characters, \"" + key + ";\" and the value make " +
+                       std::to_string(key.size() + 1 + value.size())};
+    }
+    if (const std::optional<NumberRange> range = RangeOf(*info)) {
+      const std::optional<long long> number = ParseWholeNumber(value);
+      if (!number || *number < range->lo || *number > range->hi) {
+        const std::string wanted = range->lo == 0 && range->hi == 1
+                                       ? std::string("0 or 1")
+                                       : "a whole number from " + std::to_string(range->lo) + " to " +
+                                             std::to_string(range->hi);
+        throw UsageError{"--set: " + key + " takes " + wanted + ", got \"" + typedValue + "\""};
+      }
+    }
+    overrides.emplace_back(std::move(key), std::move(value));
   }
   return overrides;
 }
@@ -139,19 +295,31 @@ const char* ModeName(int mode) {
   }
 }
 
-// The mode, the seed that repeats the run, and every file written or copied
-// with its size.
-void PrintRunSummary(const Session& session, const RunReport& report, std::ostream& out) {
-  const int mode = session.GenSettings.GeneratorMode;
-  out << "Mode " << mode << ": " << ModeName(mode) << "\n";
-  out << "Seed " << report.seed << "\n";
-  for (const std::string& fragment : report.files) {
-    const std::filesystem::path path = GamePath(session.GameDir, fragment);
+// The seed that repeats the run and every file written or copied with its
+// size, each line as it happens: on a terminal that shows both streams the
+// lines fall between the message boxes in the order of the run.
+class ReportPrinter final : public RunObserver {
+ public:
+  ReportPrinter(const Session& session, std::ostream& out) : session_(session), out_(out) {}
+
+  void Seeded(std::uint32_t seed) override {
+    out_ << "Seed " << seed << "\n";
+    out_.flush();
+  }
+
+  void FileWritten(const std::string& fragment) override {
+    const std::filesystem::path path = GamePath(session_.GameDir, fragment);
     std::error_code ec;
     const auto size = std::filesystem::file_size(path, ec);
-    out << "Wrote " << path.lexically_relative(session.GameDir).string() << " (" << (ec ? 0 : size) << " bytes)\n";
+    out_ << "Wrote " << path.lexically_relative(session_.GameDir).string() << " (" << (ec ? 0 : size)
+         << " bytes)\n";
+    out_.flush();
   }
-}
+
+ private:
+  const Session& session_;
+  std::ostream& out_;
+};
 
 }  // namespace
 
@@ -172,10 +340,19 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     } catch (const CLI::CallForHelp&) {
       out << parser->help();
       return kExitOk;
+    } catch (const CLI::ExtrasError& e) {
+      std::string message = e.what();
+      const auto remaining = parser->remaining();
+      if (std::any_of(remaining.begin(), remaining.end(),
+                      [](const std::string& arg) { return arg.find('=') != std::string::npos; })) {
+        message += " (repeat --set for each key: --set A=1 --set B=2)";
+      }
+      throw UsageError{message};
     } catch (const CLI::ParseError& e) {
       throw UsageError{e.what()};
     }
     if (!options.batch) throw UsageError{"the windows are not built yet; use --batch"};
+    options.backupGiven = parser->get_option("--backup")->count() > 0;
     overrides = SplitOverrides(options.sets);
     if (!options.seed.empty()) seed = ParseSeed(options.seed);
   } catch (const UsageError& e) {
@@ -183,19 +360,27 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return kExitUsage;
   }
 
+  // Inspecting only reads: it backs up only when --backup yes says so.
+  const bool inspecting = !options.inspect.empty();
+  const bool backUp = options.backup == "yes" && (!inspecting || options.backupGiven);
   ConsoleUi ui(err);
-  ui.SetAnswer({Button::Yes, Button::No}, options.backup == "yes" ? Button::Yes : Button::No);
+  ui.SetAnswer({Button::Yes, Button::No}, backUp ? Button::Yes : Button::No);
   Session session(ui);
   session.GameDir = GameFolder(options.gameDir.empty() ? executableDir : std::filesystem::path(options.gameDir));
   // Every run of this session starts its sequence from the seed.
   session.FixedSeed = seed;
   for (const auto& [key, value] : overrides) session.OverrideSetting(key, value);
 
-  // What the main window's creation does, without the windows.
-  RunFirstRunBackup(session);
+  // What the main window's creation does, without the windows. Once the
+  // Backup folder exists the backup step asks nothing and copies in the files
+  // it lacks, whatever the answer: an inspection that may not back up skips it.
+  std::error_code ec;
+  if (!inspecting || backUp || !std::filesystem::is_directory(GamePath(session.GameDir, "\\Backup"), ec)) {
+    RunFirstRunBackup(session);
+  }
   LoadSettings(session, true);
 
-  if (!options.inspect.empty()) {
+  if (inspecting) {
     const int status = ui.ErrorCount() > 0 ? kExitErrorShown : kExitOk;
     if (WriteInspection(session, options.inspect, out, err) != kExitOk) return kExitErrorShown;
     return status;
@@ -208,8 +393,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   }
   // The preview closes with OK and no edits; the closing question is
   // answered OK, which ends the program.
-  const RunReport report = RunGeneration(session);
-  PrintRunSummary(session, report, out);
+  const int mode = session.GenSettings.GeneratorMode;
+  out << "Mode " << mode << ": " << ModeName(mode) << "\n";
+  out.flush();
+  ReportPrinter printer(session, out);
+  RunGeneration(session, &printer);
   return ui.ErrorCount() > 0 ? kExitErrorShown : kExitOk;
 }
 

@@ -9,10 +9,12 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "commandline.h"
 #include "gamefolder.h"
 #include "consoleui.h"
+#include "gamepaths.h"
 #include "session.h"
 #include "settings.h"
 #include "textencoding.h"
@@ -170,6 +173,25 @@ std::vector<std::string> Lines(const std::string& text) {
   return lines;
 }
 
+// Every file of a game folder with its bytes, Backup\ aside unless asked for.
+std::map<std::string, std::string> GameFiles(const fs::path& game, bool withBackup = false) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(game)) {
+    const std::string relative = fs::relative(entry.path(), game).generic_string();
+    if (entry.is_regular_file() && (withBackup || relative.rfind("Backup/", 0) != 0)) {
+      files[relative] = ReadFile(entry.path());
+    }
+  }
+  return files;
+}
+
+// The index of the first line that starts with `prefix`, or the line count.
+std::size_t LineStarting(const std::vector<std::string>& lines, const std::string& prefix) {
+  const auto found = std::find_if(lines.begin(), lines.end(),
+                                  [&](const std::string& line) { return line.rfind(prefix, 0) == 0; });
+  return static_cast<std::size_t>(found - lines.begin());
+}
+
 TEST_F(CommandLineTest, UsageErrorsStopBeforeAnythingRuns) {
   WriteGame();
   const std::string game = game_.string();
@@ -195,6 +217,46 @@ TEST_F(CommandLineTest, UsageErrorsStopBeforeAnythingRuns) {
       {{"--batch", "--game-dir", game, "--set", "Temperature=1", "--set", "temperature=2"},
        "temperature"},
       {{"--batch", "--game-dir", (root_ / "nowhere").string()}, "--game-dir"},
+      // Each --set takes one KEY=VALUE.
+      {{"--batch", "--game-dir", game, "--set", "Temperature=1", "Humidity=2"},
+       "Humidity=2 (repeat --set for each key: --set A=1 --set B=2)"},
+      // A generator mode the run would refuse only after the backup.
+      {{"--batch", "--game-dir", game, "--set", "GeneratorMode=3", "--seed", "77"},
+       "GeneratorMode takes a whole number from 0 to 2, got \"3\""},
+      {{"--batch", "--game-dir", game, "--set", "GeneratorMode=-1"}, "GeneratorMode"},
+      // Number keys take an optional sign and digits within the field's width.
+      {{"--batch", "--game-dir", game, "--set", "Temperature=x"},
+       "Temperature takes a whole number from -128 to 127, got \"x\""},
+      {{"--batch", "--game-dir", game, "--set", "Temperature="}, "Temperature"},
+      {{"--batch", "--game-dir", game, "--set", "Temperature=1.5"}, "got \"1.5\""},
+      {{"--batch", "--game-dir", game, "--set", "Temperature=1 2"}, "got \"1 2\""},
+      {{"--batch", "--game-dir", game, "--set", "Temperature=0x10"}, "got \"0x10\""},
+      {{"--batch", "--game-dir", game, "--set", "Temperature=-"}, "got \"-\""},
+      {{"--batch", "--game-dir", game, "--set", "Temperature=128"}, "got \"128\""},
+      {{"--batch", "--game-dir", game, "--set", "Temperature=-129"}, "got \"-129\""},
+      {{"--batch", "--game-dir", game, "--set", "StartYear=32768"},
+       "StartYear takes a whole number from -32768 to 32767, got \"32768\""},
+      {{"--batch", "--game-dir", game, "--set", "StartYear=-32769"}, "StartYear"},
+      {{"--batch", "--game-dir", game, "--set", "StartYear=18446744073709551617"}, "StartYear"},
+      {{"--batch", "--game-dir", game, "--set", "IsRandomClimate=2"}, "IsRandomClimate takes 0 or 1, got \"2\""},
+      {{"--batch", "--game-dir", game, "--set", "IsRandomClimate=yes"}, "IsRandomClimate"},
+      // Text the game's Windows-1252 cannot hold, in the value or the key.
+      {{"--batch", "--game-dir", game, "--set", "ScenarioName=\u03a9"},
+       "--set: \"\u03a9\" (U+03A9) in \"ScenarioName=\u03a9\" cannot be written in the game's Windows-1252 text"},
+      {{"--batch", "--game-dir", game, "--set", "ScenarioName=Han \u6f22"}, "\"\u6f22\" (U+6F22)"},
+      {{"--batch", "--game-dir", game, "--set", "ScenarioName=\U0001F600"}, "(U+1F600)"},
+      // U+0080 is no Windows-1252 character: byte 0x80 is the euro sign.
+      {{"--batch", "--game-dir", game, "--set", "ScenarioName=\u0080"}, "(U+0080)"},
+      {{"--batch", "--game-dir", game, "--set", "Temp\u03a9rature=1"}, "(U+03A9) in \"Temp\u03a9rature=1\""},
+      {{"--batch", "--game-dir", game, "--set", "ScenarioName=R\xE9 Monde"},
+       "\"ScenarioName=R\\xE9 Monde\" is not UTF-8 text (\\xE9)"},
+      {{"--batch", "--game-dir", game, "--set", "ScenarioName=\xC3"}, "(\\xC3)"},
+      // A settings value is one line.
+      {{"--batch", "--game-dir", game, "--set", "ScenarioName=x\r\nGeneratorMode;3"},
+       "the value of ScenarioName holds a line end"},
+      // The reader would cut the line after 200 characters.
+      {{"--batch", "--game-dir", game, "--set", "ScenarioName=" + std::string(188, 'x')},
+       "\"ScenarioName;\" and the value make 201"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.args));
@@ -223,11 +285,17 @@ TEST_F(CommandLineTest, HelpPrintsUsageOnStandardOutput) {
     for (const char* option : {"--batch", "--game-dir", "--seed", "--set", "--backup", "--inspect"}) {
       EXPECT_NE(result.out.find(option), std::string::npos) << option;
     }
+    // "--set KEY=VALUE ..." reads as if one --set took several pairs.
+    EXPECT_NE(result.out.find("--set KEY=VALUE "), std::string::npos);
+    EXPECT_EQ(result.out.find("KEY=VALUE ..."), std::string::npos);
+    EXPECT_NE(result.out.find("repeat --set for each key: --set A=1 --set B=2"), std::string::npos);
     EXPECT_FALSE(fs::exists(game_ / "Backup"));
   }
 }
 
 TEST_F(CommandLineTest, MissingSettingsFileIsAnErrorBox) {
+  // With a DB folder the folder passes for the game's, so the question comes.
+  fs::create_directories(game_ / "DB");
   const Result result = Run({"--batch", "--game-dir", game_.string(), "--backup", "no"});
   EXPECT_EQ(result.status, 1);
   EXPECT_EQ(result.err, kWelcome +
@@ -289,7 +357,24 @@ TEST_F(CommandLineTest, SetReplacesSettingsKeysLastOneWinning) {
       {{"TerainProbs=9", "TerainProbs=7;6"}, "TerainProbs", {7, 6, 0, 0, 0}},
       {{"ScenarioName=A=B"}, "ScenarioName", "A=B"},
       {{"ScenarioName="}, "ScenarioName", ""},
+      {{"ScenarioName=" + std::string(187, 'x')}, "ScenarioName", std::string(187, 'x')},
       {{"SpecifiedMajors=CCC;DDD"}, "SpecifiedMajors", "CCC;DDD"},
+      // Outside a list ';' ends the value, as in the settings file.
+      {{"ScenarioName=A;B"}, "ScenarioName", "A"},
+      {{"Temperature=3;warmer"}, "Temperature", 3},
+      {{"Temperature= -4 "}, "Temperature", -4},
+      {{"Temperature=+4"}, "Temperature", 4},
+      {{"Temperature=-128"}, "Temperature", -128},
+      {{"Temperature=127"}, "Temperature", 127},
+      {{"StartYear=-32768"}, "StartYear", -32768},
+      {{"EndYear=32767"}, "EndYear", 32767},
+      {{"StartYear=000001492"}, "StartYear", 1492},
+      {{"IsRandomClimate=0"}, "IsRandomClimate", false},
+      {{"GeneratorMode=2"}, "GeneratorMode", 2},
+      // Converted to Windows-1252 on the way in, back to UTF-8 in the dump.
+      {{"ScenarioName=R\u00e9 Monde \u20ac\u2122"}, "ScenarioName", "R\u00e9 Monde \u20ac\u2122"},
+      {{"GoodsNames=gr\u00e4in;w\u00eene"}, "GoodsNames",
+       {"gr\u00e4in", "w\u00eene", "", "", "", "", "", "", "", "", "", "", "", "", "", "", "", ""}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(::testing::PrintToString(c.sets));
@@ -299,6 +384,155 @@ TEST_F(CommandLineTest, SetReplacesSettingsKeysLastOneWinning) {
     EXPECT_EQ(dump.at("settings").at(c.key), c.expected);
   }
   EXPECT_EQ(ReadFile(Config("TarvexGener.csv")), settingsFile);
+}
+
+TEST_F(CommandLineTest, UnknownKeySuggestsTheClosestKey) {
+  WriteGame();
+  struct Case {
+    std::string key;
+    std::string suggestion;  // empty: none
+  };
+  const std::vector<Case> cases = {
+      {"Temprature", "Temperature"},
+      {"temperature", "Temperature"},  // keys are exact, the suggestion ignores case
+      {"TEMPERATURE", "Temperature"},
+      {"T\u00e9mperature", "Temperature"},
+      {"TerrainProbs", "TerainProbs"},
+      {"GeneratorModus", "GeneratorMode"},
+      {"Ag", "Age"},
+      // Two edits are always near enough, otherwise a third of the typed key.
+      {"Humdty", "Humidity"},
+      {"Hmdty", ""},
+      {"StrtngFnds", "StartingFunds"},
+      {"Temprtre", ""},
+      {"Tempxxxure", ""},
+      {"Zzz", ""},
+      {"Frobnicate", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    const Result result = Run({"--batch", "--game-dir", game_.string(), "--set", c.key + "=1"});
+    EXPECT_EQ(result.status, 2);
+    const auto lines = Lines(result.err);
+    ASSERT_FALSE(lines.empty());
+    std::string expected = "TarvexGenerator: --set: \"" + c.key + "\" is not a settings key";
+    if (!c.suggestion.empty()) expected += "; did you mean " + c.suggestion + "?";
+    EXPECT_EQ(lines[0], expected);
+  }
+}
+
+TEST_F(CommandLineTest, SetTextReachesTheGameFilesAsWindows1252) {
+  WriteGame();
+  const Result result = Run({"--batch", "--game-dir", game_.string(), "--seed", "5", "--set",
+                             "ScenarioFileName=World", "--set", "ScenarioName=R\u00e9 Monde \u20ac"});
+  ASSERT_EQ(result.status, 0) << result.err;
+  const std::string scenario = ReadFile(game_ / "Scenarios" / "World.eug");
+  EXPECT_NE(scenario.find("name = \"R\xE9 Monde \x80\""), std::string::npos) << scenario.substr(0, 300);
+}
+
+TEST_F(CommandLineTest, InspectWritesNothingUnlessBackupYesIsGiven) {
+  struct Case {
+    std::vector<std::string> backupOption;
+    std::string answer;
+    bool backedUp;
+  };
+  const std::vector<Case> cases = {
+      {{}, "No", false},
+      {{"--backup", "no"}, "No", false},
+      {{"--backup", "yes"}, "Yes", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.backupOption));
+    fs::remove_all(game_);
+    WriteGame();
+    const auto before = GameFiles(game_, true);
+    std::vector<std::string> args = {"--batch", "--game-dir", game_.string(), "--inspect", "-"};
+    args.insert(args.end(), c.backupOption.begin(), c.backupOption.end());
+    const Result result = Run(args);
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.err.rfind(kWelcome + " -> " + c.answer + "\n", 0), 0u) << result.err;
+    EXPECT_EQ(fs::exists(game_ / "Backup"), c.backedUp);
+    if (!c.backedUp) {
+      EXPECT_EQ(GameFiles(game_, true), before);
+    }
+  }
+}
+
+// Once Backup\ exists the backup step copies in what it lacks without asking.
+TEST_F(CommandLineTest, InspectLeavesAnIncompleteBackupAsItIs) {
+  WriteGame();
+  WriteFile(game_ / "Backup" / "Province.csv", "older backup");
+  const auto before = GameFiles(game_, true);
+  Result result = Run({"--batch", "--game-dir", game_.string(), "--inspect", "-"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_EQ(GameFiles(game_, true), before);
+
+  result = Run({"--batch", "--game-dir", game_.string(), "--inspect", "-", "--backup", "yes"});
+  EXPECT_EQ(result.status, 0) << result.err;
+  EXPECT_TRUE(fs::exists(game_ / "Backup" / "Goods.csv"));
+  EXPECT_EQ(ReadFile(game_ / "Backup" / "Province.csv"), "older backup");
+}
+
+TEST_F(CommandLineTest, ReportLinesComeInRunOrderBetweenTheBoxes) {
+  WriteGame();
+  // One stream for both, as a terminal shows them.
+  std::ostringstream both;
+  const int status = RunCommandLine({"--batch", "--game-dir", game_.string(), "--seed", "77"}, both, both, root_);
+  ASSERT_EQ(status, 0) << both.str();
+  const auto lines = Lines(both.str());
+  const std::size_t backup = LineStarting(lines, "Information: Original files were stored");
+  const std::size_t mode = LineStarting(lines, "Mode 0: Generate scenario with new map");
+  const std::size_t seed = LineStarting(lines, "Seed 77");
+  const std::size_t firstWrote = LineStarting(lines, "Wrote ");
+  const std::size_t closing = LineStarting(lines, "Confirm: Scenario created succesfuly!");
+  ASSERT_LT(closing, lines.size()) << both.str();
+  EXPECT_LT(backup, mode);
+  EXPECT_LT(mode, seed);
+  EXPECT_LT(seed, firstWrote);
+  std::size_t wrote = 0;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].rfind("Wrote ", 0) != 0) continue;
+    ++wrote;
+    EXPECT_LT(i, closing) << lines[i];
+  }
+  // Goods, tax_stab, DiplomaticMatrix, Colonists, Traders, the scenario, Revolt.csv, Revolt.txt, Province.
+  EXPECT_EQ(wrote, 9u) << both.str();
+}
+
+TEST_F(CommandLineTest, RefusedRunPrintsNoSeedAndWritesNothing) {
+  struct Case {
+    std::string name;
+    std::function<void()> breakGame;
+    std::string modeLine;
+    std::string error;
+  };
+  const std::vector<Case> cases = {
+      {"mode of the settings file",
+       [&] {
+         std::string settings = SettingsFile();
+         const std::string line = "\r\nGeneratorMode;0\r\n";
+         settings.replace(settings.find(line), line.size(), "\r\nGeneratorMode;3\r\n");
+         WriteFile(Config("TarvexGener.csv"), settings);
+       },
+       "Mode 3: unknown", "Error: GeneratorMode 3 is not a generator mode (0, 1 or 2): nothing was generated.\n"},
+      {"missing revolt table", [&] { fs::remove(Config("TarvexGenerRevolt.csv")); },
+       "Mode 0: Generate scenario with new map",
+       "\r\n" + DisplayPath(Config("TarvexGenerRevolt.csv")) + " is missing\r\nNothing was generated"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(game_);
+    fs::create_directories(game_ / "Scenarios");
+    WriteGame();
+    c.breakGame();
+    const auto before = GameFiles(game_, true);
+    const Result result = Run({"--batch", "--game-dir", game_.string(), "--seed", "77", "--backup", "no"});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, c.modeLine + "\n");
+    EXPECT_NE(result.err.find(c.error), std::string::npos) << result.err;
+    EXPECT_EQ(result.err.find("Confirm: Scenario created"), std::string::npos) << result.err;
+    EXPECT_EQ(GameFiles(game_, true), before);
+  }
 }
 
 TEST_F(CommandLineTest, InspectDumpsWhatWasLoaded) {
@@ -465,16 +699,6 @@ TEST_F(CommandLineTest, GenerationIsSkippedWhenTheLoadFailed) {
   EXPECT_EQ(ReadFile(game_ / "DB" / "Goods.csv"), CrLf({"heading", "contents of Goods.csv"}));
 }
 
-// Every file of a game folder with its bytes, Backup\ aside.
-std::map<std::string, std::string> GameFiles(const fs::path& game) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : fs::recursive_directory_iterator(game)) {
-    const std::string relative = fs::relative(entry.path(), game).generic_string();
-    if (entry.is_regular_file() && relative.rfind("Backup/", 0) != 0) files[relative] = ReadFile(entry.path());
-  }
-  return files;
-}
-
 TEST_F(CommandLineTest, MapOnlyRunOnTheDemoWritesTheProvinceTableAloneAndRepeatsBySeed) {
   std::map<std::string, std::string> tables;
   for (const char* copy : {"first", "second", "third"}) {
@@ -561,6 +785,51 @@ TEST(TextEncodingTest, Windows1252BecomesUtf8) {
   for (const auto& [bytes, utf8] : cases) {
     SCOPED_TRACE(::testing::PrintToString(bytes));
     EXPECT_EQ(Windows1252ToUtf8(bytes), utf8);
+  }
+}
+
+TEST(TextEncodingTest, EveryByteComesBackFromUtf8) {
+  for (int byte = 0; byte < 256; ++byte) {
+    SCOPED_TRACE(byte);
+    const std::string text = std::string("<") + static_cast<char>(byte) + ">";
+    const Windows1252Text back = Utf8ToWindows1252(Windows1252ToUtf8(text));
+    EXPECT_FALSE(back.problem.has_value());
+    EXPECT_EQ(back.bytes, text);
+  }
+}
+
+TEST(TextEncodingTest, Utf8ThatWindows1252CannotHoldIsPinpointed) {
+  struct Case {
+    std::string utf8;
+    std::size_t offset;
+    std::size_t length;
+    std::optional<char32_t> character;
+  };
+  const std::vector<Case> cases = {
+      {"a\u03a9b", 1, 2, U'\u03a9'},
+      {"\u00e9\u6f22", 2, 3, U'\u6f22'},
+      {"\U0001F600", 0, 4, U'\U0001F600'},
+      {"\u0080", 0, 2, U'\u0080'},  // byte 0x80 is the euro sign, not this control
+      {"\u0100", 0, 2, U'\u0100'},
+      // Not UTF-8: the bytes to blame.
+      {"R\xE9 Monde", 1, 1, std::nullopt},          // a Windows-1252 byte
+      {"\x80", 0, 1, std::nullopt},                 // a continuation byte alone
+      {"\xC0\xAF", 0, 1, std::nullopt},             // never a lead byte
+      {"\xE0\x80\xAF", 0, 3, std::nullopt},         // overlong
+      {"\xED\xA0\x80", 0, 3, std::nullopt},         // a surrogate
+      {"\xF4\x90\x80\x80", 0, 4, std::nullopt},     // past U+10FFFF
+      {"\xF5\x80\x80\x80", 0, 1, std::nullopt},     // never a lead byte
+      {"ok\xC3", 2, 1, std::nullopt},               // cut short
+      {"\xE2\x82", 0, 2, std::nullopt},             // cut short
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.utf8));
+    const Windows1252Text result = Utf8ToWindows1252(c.utf8);
+    ASSERT_TRUE(result.problem.has_value());
+    EXPECT_EQ(result.problem->offset, c.offset);
+    EXPECT_EQ(result.problem->length, c.length);
+    EXPECT_EQ(result.problem->character, c.character);
+    EXPECT_EQ(result.bytes, "");
   }
 }
 
