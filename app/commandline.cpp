@@ -37,6 +37,7 @@ struct Options {
   std::string backup = "yes";
   bool backupGiven = false;  // --backup was on the command line
   std::string inspect;  // empty: no dump
+  std::string settings;  // empty: Config\TarvexGener.csv
 };
 
 struct UsageError {
@@ -58,7 +59,8 @@ std::unique_ptr<CLI::App> BuildParser(Options& options) {
       "Tarvex Scenario Generator: generates a random world for the game in the game folder.",
       kProgram);
   app->add_flag("--batch", options.batch,
-                "Run without windows: load the game folder and generate once in the settings' mode");
+                "Run without windows: load the game folder and generate once in the settings' mode "
+                "(without it the windows open)");
   app->add_option("--game-dir", options.gameDir,
                   "The game folder (default: the folder of this program)")
       ->type_name("DIR")
@@ -82,6 +84,11 @@ std::unique_ptr<CLI::App> BuildParser(Options& options) {
                   "Answer to the first-run backup question (default: yes; no with --inspect)")
       ->type_name("yes|no")
       ->check(CLI::IsMember({"yes", "no"}).description(""));
+  app->add_option("--settings", options.settings,
+                  "Read the settings from FILE (a preset saved from the windows) instead of "
+                  "Config\\TarvexGener.csv")
+      ->type_name("FILE")
+      ->check(CLI::Validator(CLI::ExistingFile).description(""));
   app->add_option("--inspect", options.inspect,
                   "Write what was loaded as JSON to FILE ('-': standard output) and stop")
       ->type_name("FILE")
@@ -329,7 +336,7 @@ std::string Usage() {
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                   const std::filesystem::path& executableDir) {
+                   const std::filesystem::path& executableDir, const WindowLauncher& launchWindows) {
   Options options;
   const auto parser = BuildParser(options);
   std::vector<std::pair<std::string, std::string>> overrides;
@@ -351,7 +358,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     } catch (const CLI::ParseError& e) {
       throw UsageError{e.what()};
     }
-    if (!options.batch) throw UsageError{"the windows are not built yet; use --batch"};
+    if (!options.batch && !launchWindows) throw UsageError{"this program has no windows; use --batch"};
+    if (!options.batch && !options.inspect.empty()) throw UsageError{"--inspect goes with --batch"};
     options.backupGiven = parser->get_option("--backup")->count() > 0;
     overrides = SplitOverrides(options.sets);
     if (!options.seed.empty()) seed = ParseSeed(options.seed);
@@ -360,13 +368,20 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     return kExitUsage;
   }
 
+  const std::filesystem::path gameDir =
+      GameFolder(options.gameDir.empty() ? executableDir : std::filesystem::path(options.gameDir));
+  const std::filesystem::path settingsFile =
+      options.settings.empty() ? std::filesystem::path() : std::filesystem::absolute(options.settings);
+  if (!options.batch) return launchWindows(WindowStart{gameDir, seed, overrides, settingsFile});
+
   // Inspecting only reads: it backs up only when --backup yes says so.
   const bool inspecting = !options.inspect.empty();
   const bool backUp = options.backup == "yes" && (!inspecting || options.backupGiven);
   ConsoleUi ui(err);
   ui.SetAnswer({Button::Yes, Button::No}, backUp ? Button::Yes : Button::No);
   Session session(ui);
-  session.GameDir = GameFolder(options.gameDir.empty() ? executableDir : std::filesystem::path(options.gameDir));
+  session.GameDir = gameDir;
+  session.SettingsFile = settingsFile;
   // Every run of this session starts its sequence from the seed.
   session.FixedSeed = seed;
   for (const auto& [key, value] : overrides) session.OverrideSetting(key, value);

@@ -1,9 +1,13 @@
 // The headless command line of TarvexGenerator.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tarvex {
@@ -13,11 +17,24 @@ inline constexpr int kExitOk = 0;
 inline constexpr int kExitErrorShown = 1;  // an error box was shown, or the dump failed
 inline constexpr int kExitUsage = 2;
 
+// What the windows start with: the command line's options that apply to
+// both forms of the program.
+struct WindowStart {
+  std::filesystem::path gameDir;
+  std::optional<std::uint32_t> seed;
+  std::vector<std::pair<std::string, std::string>> overrides;  // already Windows-1252
+  std::filesystem::path settingsFile;                           // empty: Config\TarvexGener.csv
+};
+// Opens the windows and returns the exit status when they close.
+using WindowLauncher = std::function<int(const WindowStart&)>;
+
 // Runs the program on `args` (the arguments after the program name). Results
 // go to `out`, message boxes and usage errors to `err`. Without --game-dir the
-// game folder is `executableDir`, whatever the working directory.
+// game folder is `executableDir`, whatever the working directory. Without
+// --batch the windows open through `launchWindows`; without a launcher that
+// is a usage error.
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                   const std::filesystem::path& executableDir);
+                   const std::filesystem::path& executableDir, const WindowLauncher& launchWindows = {});
 
 // The usage text that --help prints.
 std::string Usage();

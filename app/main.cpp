@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commandline.h"
+#include "windowmode.h"
 
 namespace {
 
@@ -23,7 +24,10 @@ std::filesystem::path ExecutableDir(const char* argv0) {
 int main(int argc, char** argv) {
   try {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return tarvex::RunCommandLine(args, std::cout, std::cerr, ExecutableDir(argc > 0 ? argv[0] : nullptr));
+    return tarvex::RunCommandLine(args, std::cout, std::cerr, ExecutableDir(argc > 0 ? argv[0] : nullptr),
+                                  [&argc, argv](const tarvex::WindowStart& start) {
+                                    return tarvex::RunWindows(argc, argv, start);
+                                  });
   } catch (const std::exception& e) {
     std::cerr << "TarvexGenerator: " << e.what() << "\n";
     return 1;
