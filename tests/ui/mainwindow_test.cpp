@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTabWidget>
@@ -229,6 +230,204 @@ TEST(MainWindow, NumberBoxesStoreWhatIsTypedAndClampWhenLeft) {
   box->selectAll();
   QTest::keyClick(box, Qt::Key_Backspace);
   EXPECT_EQ(w.s().CoTCount, 8);
+}
+
+TEST(MainWindow, ReligionSlidersAreBalancedThroughThePaganSlider) {
+  Window w(Settings{{"ProvinceCount", "6"}, {"ReligProb", "0;0;200;200;200;51;50;30"}});
+  w.s().ProvinceCount = 800;  // the table holds six provinces; the balancing only counts
+  auto* catholic = static_cast<QSlider*>(w.Reveal("TrackBarCatholic"));
+  catholic->setValue(200);
+  EXPECT_EQ(w.s().ReligProb[0], 0);
+  EXPECT_EQ(w.s().ReligProb[1], 100);
+  EXPECT_EQ(catholic->value(), 100);
+  EXPECT_EQ(w.Find<QSlider>("TrackBarPagan")->value(), 0);
+  EXPECT_EQ(catholic->toolTip(), "How many provinces is to be catholic: 100");
+  catholic->setValue(50);
+  EXPECT_EQ(w.s().ReligProb[0], 50);
+  EXPECT_EQ(w.Find<QSlider>("TrackBarPagan")->value(), 50);
+  EXPECT_FALSE(w.Find<QSlider>("TrackBarPagan")->isEnabled());
+}
+
+TEST(MainWindow, StartingSizeIndividualStoresZeroAndDoubleSizeActsOnNations) {
+  Window w(Settings{{"StartingCountrySize", "3"}});
+  EXPECT_TRUE(w.Find<QRadioButton>("RadioButtonStartSizeEqual")->isChecked());
+  EXPECT_FALSE(w.Shown("CheckBoxDoubleSize"));
+  w.Click("RadioButtonStartSizeIndiv");
+  EXPECT_EQ(w.s().StartingCountrySize, 0);
+  EXPECT_TRUE(w.Shown("CheckBoxDoubleSize"));
+  EXPECT_FALSE(w.Shown("SpinEditStartingSize"));
+  w.Click("RadioButtonStartSizeEqual");
+  EXPECT_EQ(w.s().StartingCountrySize, 3);
+
+  w.Click("RadioButtonStartSizeIndiv");
+  w.t.world().Nations[1].Size = 7;
+  w.Click("CheckBoxDoubleSize");
+  EXPECT_TRUE(w.s().IndivSizeDoubled);
+  EXPECT_EQ(w.t.world().Nations[1].Size, 10);
+  w.Click("CheckBoxDoubleSize");
+  EXPECT_FALSE(w.s().IndivSizeDoubled);
+  EXPECT_EQ(w.t.world().Nations[1].Size, 5);
+}
+
+TEST(MainWindow, ModeTwoAtStartUpHidesReligionButTheCommandShowsIt) {
+  Window w(Settings{{"GeneratorMode", "2"}});
+  auto* pages = w.Find<QTabWidget>("PageControl1");
+  EXPECT_FALSE(pages->isTabVisible(0));
+  EXPECT_FALSE(pages->isTabVisible(4));
+  EXPECT_EQ(pages->currentWidget()->objectName(), "TabSheetNations");
+  EXPECT_TRUE(w.Action("Generatescenarioonly1")->isChecked());
+  EXPECT_FALSE(w.Action("Generaderandomscenaroi1")->isChecked());
+  EXPECT_TRUE(w.Shown("GroupBoxCoT"));
+  EXPECT_FALSE(w.Shown("GroupBoxGoods"));
+
+  w.Action("Generatescenarioonly1")->trigger();
+  EXPECT_TRUE(pages->isTabVisible(4));
+  EXPECT_FALSE(pages->isTabVisible(0));
+
+  // Map only: the question, no copies on No, and the dialog's item hidden.
+  w.t.ui.answers = {Button::No};
+  w.Action("Generatemaponly1")->trigger();
+  EXPECT_EQ(w.s().GeneratorMode, 1);
+  ASSERT_EQ(w.t.ui.boxes.size(), 1u);
+  EXPECT_EQ(w.t.ui.boxes[0].kind, BoxKind::Confirm);
+  EXPECT_FALSE(w.Action("Basicsettings1")->isVisible());
+  EXPECT_TRUE(pages->isTabVisible(0));
+  EXPECT_FALSE(pages->isTabVisible(2));
+  EXPECT_EQ(pages->currentWidget()->objectName(), "TabSheetMap");
+  w.Action("Generaderandomscenaroi1")->trigger();
+  EXPECT_TRUE(w.Action("Basicsettings1")->isVisible());
+  EXPECT_EQ(w.s().GeneratorMode, 0);
+}
+
+TEST(MainWindow, EditorAndNationStatsMenusSetTheirFlagsAndCheckMarks) {
+  Window w;
+  w.Action("Enabled1")->trigger();
+  EXPECT_TRUE(w.s().EditorEnabled);
+  EXPECT_TRUE(w.Action("Enabled1")->isChecked());
+  EXPECT_FALSE(w.Action("Disabled1")->isChecked());
+  w.Action("Disabled1")->trigger();
+  EXPECT_FALSE(w.s().EditorEnabled);
+  EXPECT_TRUE(w.Action("Disabled1")->isChecked());
+
+  // The other nations file is read at once.
+  auto zud = GameFolder::NationLines();
+  zud[1].replace(0, 3, "ZZZ");
+  w.folder.WriteLines("Config/TarvexGenerNationsZUD.csv", zud);
+  w.Action("UseICGstatistics1")->trigger();
+  EXPECT_EQ(w.s().NationStats, 1);
+  EXPECT_EQ(w.t.world().Nations[1].Tag, "ZZZ");
+  EXPECT_TRUE(w.Action("UseICGstatistics1")->isChecked());
+  EXPECT_FALSE(w.Action("Useoriginalstatistics1")->isChecked());
+  w.Action("Useoriginalstatistics1")->trigger();
+  EXPECT_EQ(w.t.world().Nations[1].Tag, "AAA");
+}
+
+TEST(MainWindow, MajorsTextClearsTheMapChoiceOnEveryKeystroke) {
+  Window w(Settings{{"IsRandomMajor", "0"}});
+  auto* majors = static_cast<QLineEdit*>(w.Reveal("EditMajors"));
+  EXPECT_EQ(majors->text(), "AAA;BBB");
+  w.t.world().MajorSet.set(2);
+  majors->setFocus();
+  majors->end(false);
+  QTest::keyClick(majors, Qt::Key_Semicolon);
+  EXPECT_TRUE(w.t.world().MajorSet.none());
+  EXPECT_EQ(w.s().SpecifiedMajors, "AAA;BBB;");
+  w.t.world().MajorSet.set(2);
+  QTest::keyClick(majors, Qt::Key_Backspace);
+  EXPECT_TRUE(w.t.world().MajorSet.none());
+  EXPECT_EQ(w.s().SpecifiedMajors, "AAA;BBB");
+}
+
+TEST(MainWindow, GeneralSettingsStoresOnOkOnly) {
+  Window w;
+  ui::FormBasic* dialog = w.form->generalSettings();
+  dialog->Fill(*w.t);
+  EXPECT_EQ(dialog->findChild<QLineEdit*>("EditFilename")->text(), "testworld");
+  dialog->findChild<QLineEdit*>("EditFilename")->setText(" my world ");
+  dialog->findChild<QLineEdit*>("EditStartYear")->setText("abc");
+  dialog->findChild<QLineEdit*>("EditEndYear")->setText("");
+  dialog->findChild<QLineEdit*>("EditSeed")->setText("77");
+  dialog->Store(*w.t);
+  EXPECT_EQ(w.s().ScenarioFileName, " my world ");
+  EXPECT_EQ(w.s().StartYear, 1492);
+  EXPECT_EQ(w.s().EndYear, 1792);
+  EXPECT_EQ(w.t->FixedSeed, 77u);
+  // A seed no run can use keeps OK from being pressed.
+  dialog->findChild<QLineEdit*>("EditSeed")->setText("4294967296");
+  EXPECT_FALSE(dialog->findChild<QPushButton*>("BitBtn1")->isEnabled());
+  dialog->findChild<QLineEdit*>("EditSeed")->setText("");
+  EXPECT_TRUE(dialog->findChild<QPushButton*>("BitBtn1")->isEnabled());
+  dialog->Store(*w.t);
+  EXPECT_FALSE(w.t->FixedSeed.has_value());
+}
+
+TEST(MainWindow, BackupAndRestoreScenarioThroughTheChosenFolder) {
+  Window w;
+  TempDir saved("tarvex-saved");
+  QString chosen;
+  w.form->SetChoosers({[&](const QString&, bool) { return chosen; }, nullptr});
+  w.folder.Write("Scenarios/Random.eug", "random");
+  chosen = QString::fromStdString(saved.path().string());
+  w.Action("Backupscenaio1")->trigger();  // no testworld.eug: Random.eug goes
+  EXPECT_TRUE(std::filesystem::exists(saved.path() / "Random.eug"));
+  EXPECT_TRUE(std::filesystem::exists(saved.path() / "Goods.csv"));
+  EXPECT_TRUE(w.t.ui.Errors().empty());
+
+  // A folder without any scenario: the error, and DB\ as it was.
+  TempDir empty("tarvex-empty");
+  chosen = QString::fromStdString(empty.path().string());
+  w.Action("Restorescenario1")->trigger();
+  EXPECT_EQ(w.t.ui.Errors(), std::vector<std::string>{"No scenario found in: " + empty.path().string()});
+  // A cancelled chooser does nothing.
+  chosen.clear();
+  w.t.ui.Clear();
+  w.Action("Restorescenario1")->trigger();
+  EXPECT_TRUE(w.t.ui.boxes.empty());
+}
+
+TEST(MainWindow, PresetSavedAndLoadedGivesTheSameControls) {
+  Window w;
+  TempDir presets("tarvex-presets");
+  const QString file = QString::fromStdString((presets.path() / "preset.csv").string());
+  w.form->SetChoosers({nullptr, [&](const QString&, bool) { return file; }});
+  static_cast<QSlider*>(w.Reveal("TrackBarTemperature"))->setValue(-3);
+  w.Click("CheckBoxRandomClimate");
+  w.Action("SaveSettingsAs1")->trigger();
+
+  Window other;
+  other.form->SetChoosers({nullptr, [&](const QString&, bool) { return file; }});
+  other.Action("LoadSettings1")->trigger();
+  EXPECT_TRUE(other.t.ui.Errors().empty());
+  EXPECT_EQ(other.Find<QSlider>("TrackBarTemperature")->value(), -3);
+  EXPECT_FALSE(other.Find<QCheckBox>("CheckBoxRandomClimate")->isChecked());
+  EXPECT_FALSE(other.Shown("TrackBarTemperature"));
+  for (const SettingKey& key : SettingKeys()) {
+    EXPECT_EQ(FormatSettingValue(key, other.s()), FormatSettingValue(key, w.s())) << key.name;
+  }
+}
+
+TEST(MainWindow, RunShowsItsSeedAndOkInTheClosingQuestionEndsTheProgram) {
+  Window w(Settings{{"GeneratorMode", "1"}});
+  w.t->FixedSeed = 4242;
+  w.t.ui.answers = {Button::Cancel};
+  w.Click("SpeedButton1");
+  EXPECT_EQ(w.Find<QLabel>("LabelSeed")->text(), "Seed: 4242");
+  EXPECT_TRUE(w.form->isVisible());  // Cancel: the window stays
+  EXPECT_EQ(w.t.ui.progress.back(), 0);
+  w.t.ui.answers = {Button::Ok};
+  w.Click("SpeedButton1");
+  EXPECT_FALSE(w.form->isVisible());
+}
+
+TEST(MainWindow, RestoreOrigFilesQuitsOnlyAfterEveryFileCameBack) {
+  Window w;
+  w.Action("Restoreorigfiles1")->trigger();  // no backup at all
+  EXPECT_EQ(w.t.ui.Errors().size(), 1u);
+  EXPECT_TRUE(w.form->isVisible());
+  for (const auto& name : testing::kDatabaseFiles) w.folder.Write("Backup/" + name, "backed up");
+  w.t.ui.answers = {Button::Ok};
+  w.Action("Restoreorigfiles1")->trigger();
+  EXPECT_FALSE(w.form->isVisible());
 }
 
 }  // namespace
