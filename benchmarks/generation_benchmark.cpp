@@ -7,14 +7,10 @@
 #include <memory>
 #include <random>
 
-#include "generation.h"
-#include "nationplacement.h"
-#include "scenariofile.h"
-#include "scenariosteps.h"
-#include "scenariotables.h"
+#include "steps.h"
+#include "writers.h"
 #include "generationrun.h"
 #include "readers.h"
-#include "writers.h"
 
 namespace tarvex {
 namespace {

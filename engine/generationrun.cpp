@@ -2,10 +2,8 @@
 
 #include "gamefiles.h"
 #include "gamepaths.h"
-#include "generation.h"
+#include "steps.h"
 #include "readers.h"
-#include "scenariofile.h"
-#include "scenariosteps.h"
 #include "writers.h"
 
 namespace tarvex {

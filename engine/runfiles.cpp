@@ -6,7 +6,7 @@
 
 #include "gamepaths.h"
 #include "generationrun.h"
-#include "scenariofile.h"
+#include "writers.h"
 
 namespace tarvex {
 namespace {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "gamepaths.h"
-#include "generation.h"
+#include "steps.h"
 #include "readers.h"
 #include "recordingui.h"
 #include "regions.h"

@@ -1,4 +1,5 @@
-#include "generation.h"
+#include "steps.h"
+#include "ticketlist.h"
 
 #include <map>
 

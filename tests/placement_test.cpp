@@ -6,10 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "nationplacement.h"
+#include "steps.h"
 #include "recordingui.h"
-#include "religions.h"
-#include "scenariosteps.h"
+#include "writers.h"
 
 namespace tarvex {
 namespace {

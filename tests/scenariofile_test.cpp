@@ -1,4 +1,4 @@
-#include "scenariofile.h"
+#include "writers.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <set>
 
 #include "gamefolder.h"
-#include "scenariosteps.h"
+#include "steps.h"
 
 namespace tarvex {
 namespace {

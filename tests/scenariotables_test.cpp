@@ -1,4 +1,4 @@
-#include "scenariotables.h"
+#include "writers.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "gamefolder.h"
-#include "scenariosteps.h"
+#include "steps.h"
 
 namespace tarvex {
 namespace {

@@ -1,8 +1,8 @@
 // The provinces each nation can reappear in through a revolt, DB\Revolt.txt.
 #include "fileio.h"
 #include "gamepaths.h"
-#include "scenariosteps.h"
-#include "scenariotables.h"
+#include "steps.h"
+#include "writers.h"
 
 namespace tarvex {
 std::string BuildRevoltDefinitions(const World& world, const TGenSettings& settings) {

@@ -1,15 +1,14 @@
 // The scenario file: header, global data, centres of trade, province
 // religions and the country blocks.
-#include "scenariofile.h"
+#include "writers.h"
 
 #include <array>
 #include <vector>
 
 #include "fileio.h"
 #include "gamepaths.h"
-#include "nationplacement.h"
+#include "steps.h"
 #include "regions.h"
-#include "scenariosteps.h"
 #include "textlines.h"
 
 namespace tarvex {

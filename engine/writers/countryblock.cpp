@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "regions.h"
-#include "scenariofile.h"
+#include "writers.h"
 #include "textlines.h"
 
 namespace tarvex {

@@ -7,8 +7,8 @@
 
 #include "fileio.h"
 #include "gamepaths.h"
-#include "scenariosteps.h"
-#include "scenariotables.h"
+#include "steps.h"
+#include "writers.h"
 
 namespace tarvex {
 namespace {

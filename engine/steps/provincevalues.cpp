@@ -1,5 +1,5 @@
 // Colonisation, trade and native values, then manpower and income.
-#include "generation.h"
+#include "steps.h"
 
 namespace tarvex {
 namespace {

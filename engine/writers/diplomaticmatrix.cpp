@@ -5,8 +5,8 @@
 #include "fileio.h"
 #include "gamepaths.h"
 #include "regions.h"
-#include "scenariosteps.h"
-#include "scenariotables.h"
+#include "steps.h"
+#include "writers.h"
 
 namespace tarvex {
 

@@ -1,6 +1,7 @@
 // Climate moves toward the chosen temperature and humidity; terrain is drawn
 // from weights shaped by age, coast, climate and the neighbours' terrain.
-#include "generation.h"
+#include "steps.h"
+#include "ticketlist.h"
 
 namespace tarvex {
 namespace {

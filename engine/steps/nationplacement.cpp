@@ -1,10 +1,10 @@
 // Who plays and where: the majors, new start provinces and the territories
 // that grow from them.
-#include "nationplacement.h"
+#include "steps.h"
 
 #include "fileio.h"
 #include "regions.h"
-#include "scenariosteps.h"
+#include "writers.h"
 
 namespace tarvex {
 namespace {

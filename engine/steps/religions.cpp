@@ -1,9 +1,9 @@
 // Nation and province religions, drawn in blocks of neighbouring ids so that
 // religions form regions, and the nations' religion carried to their lands.
-#include "religions.h"
+#include "steps.h"
 
 #include "regions.h"
-#include "scenariosteps.h"
+#include "writers.h"
 #include "ticketlist.h"
 
 namespace tarvex {

@@ -1,5 +1,6 @@
 // Trade goods by weighted lottery, and the mine value of gold provinces.
-#include "generation.h"
+#include "steps.h"
+#include "ticketlist.h"
 
 namespace tarvex {
 namespace {

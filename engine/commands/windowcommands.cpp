@@ -6,7 +6,7 @@
 #include "gamefiles.h"
 #include "gamepaths.h"
 #include "regions.h"
-#include "scenariofile.h"
+#include "writers.h"
 
 namespace tarvex {
 namespace {

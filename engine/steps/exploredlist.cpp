@@ -1,4 +1,4 @@
-#include "generation.h"
+#include "steps.h"
 
 namespace tarvex {
 
