@@ -1,11 +1,13 @@
-// Grabs the main window with each of its tabs, and the General settings
-// dialog, to PNG files, so that a developer can look at them: a clipped
-// caption shows there before any user meets it.
+// Grabs the main window with each of its tabs, the General settings dialog
+// and the map editor in each view and in the selection of majors, to PNG
+// files, so that a developer can look at them: a clipped caption shows there
+// before any user meets it.
 //   ui_screenshots GAME_DIR OUT_DIR   (QT_SCALE_FACTOR=1.5 for 150 %)
 #include <iostream>
 
 #include <QApplication>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include "main/formgener.h"
 #include "main/qtuserinterface.h"
@@ -37,6 +39,34 @@ int main(int argc, char** argv) {
   form.generalSettings()->show();
   QApplication::processEvents();
   form.generalSettings()->grab().save(out + "/generalsettings.png");
+  form.generalSettings()->hide();
+
+  tarvex::ui::FormMap* map = form.mapEditor();
+  map->setWindowTitle("Map Editor / Scenario Preview");
+  map->SetPreviewMode(true);
+  map->setModal(false);
+  map->show();
+  const char* views[] = {"terrain", "climate", "goods", "religion", "nations"};
+  for (int v = 0; v < tarvex::ui::kMapViewCount; ++v) {
+    map->ShowView(static_cast<tarvex::ui::MapView>(v));
+    map->ShowProvinceInfo(1);
+    QApplication::processEvents();
+    map->grab().save(out + QString("/map_%1.png").arg(views[v]));
+  }
+  map->findChild<QToolButton*>("SpeedButtonHide")->click();
+  map->findChild<QToolButton*>("SpeedButtonHideInfo")->click();
+  map->findChild<QToolButton*>("SpeedButtonHideMiniMap")->click();
+  QApplication::processEvents();
+  map->grab().save(out + "/map_tucked.png");
+  map->hide();
+  session.GenSettings.SpecifiedMajors = session.world.Nations[1].Tag + ";" + session.world.Nations[2].Tag + ";";
+  map->SetReloadMajors(true);
+  map->setWindowTitle("Select Majors");
+  map->SetPreviewMode(false);
+  map->show();
+  map->resize(900, 640);
+  QApplication::processEvents();
+  map->grab().save(out + "/map_selection.png");
   std::cout << "size " << form.width() << " x " << form.height() << "\n";
   return 0;
 }

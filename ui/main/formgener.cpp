@@ -1,6 +1,7 @@
 #include "formgener.h"
 
 #include <QFileDialog>
+#include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QMenuBar>
 #include <QVBoxLayout>
@@ -8,6 +9,7 @@
 #include "gamepaths.h"
 #include "generationrun.h"
 #include "presetfile.h"
+#include "qtuserinterface.h"
 #include "readers.h"
 #include "tabs.h"
 
@@ -48,8 +50,7 @@ FormGener::FormGener(Session& session, QWidget* parent)
   pages_->setObjectName("PageControl1");
   pages_->addTab(BuildProvincesTab(binder_), "Provinces");
   pages_->addTab(BuildEconomyTab(binder_), "Economy");
-  // Choosing majors on the map comes with the map editor.
-  pages_->addTab(BuildNationsTab(binder_, nullptr), "Nations (basic)");
+  pages_->addTab(BuildNationsTab(binder_, [this] { SelectMajors(); }), "Nations (basic)");
   pages_->addTab(BuildAdvancedTab(binder_), "Nations (advanced)");
   pages_->addTab(BuildReligionTab(binder_), "Religion");
   layout->addWidget(pages_);
@@ -74,6 +75,18 @@ FormGener::FormGener(Session& session, QWidget* parent)
   layout->addLayout(bottom);
   setCentralWidget(central);
 
+  // The map editor exists from here on: the majors text and the preview of
+  // a run reach it.
+  map_ = new FormMap(session_, this);
+  majorsText_ = findChild<QLineEdit*>("EditMajors");
+  if (majorsText_ != nullptr) majorsText_->installEventFilter(this);
+  if (auto* windows = dynamic_cast<QtUserInterface*>(&session_.ui)) {
+    windows->SetPreview([this](Session&) {
+      const Button answer = map_->ShowPreview();
+      repaint();
+      return answer;
+    });
+  }
   basic_ = new FormBasic(this);
   choosers_.folder = [this](const QString& start, bool mayCreate) { return ChooseFolder(this, start, mayCreate); };
   choosers_.settingsFile = [this](const QString& start, bool save) { return ChooseSettingsFile(this, start, save); };
@@ -124,6 +137,8 @@ void FormGener::BuildMenus() {
   disabledItem_ = Item(editor, "Disabled1", "&Disabled", nullptr, true);
   connect(enabledItem_, &QAction::triggered, this, [this] { SetEditorEnabled(true); });
   connect(disabledItem_, &QAction::triggered, this, [this] { SetEditorEnabled(false); });
+  connect(Item(editor, "Show1", "Select &Majors", nullptr, false), &QAction::triggered, this,
+          &FormGener::SelectMajors);
 
   QMenu* file = bar->addMenu("&File");
   file->setObjectName("File1");
@@ -185,6 +200,7 @@ void FormGener::SetNationStats(int stats) {
   session_.GenSettings.NationStats = static_cast<std::int8_t>(stats);
   CheckMenus();
   ReadNations(session_);
+  map_->SetNationListsReady(false);
 }
 
 void FormGener::RestoreOrigFiles() {
@@ -217,6 +233,19 @@ void FormGener::SaveSettingsCommand() {
 }
 
 void FormGener::GeneralSettingsCommand() { basic_->Edit(session_); }
+
+void FormGener::SelectMajors() {
+  if (!map_->SelectMajors() || majorsText_ == nullptr) return;
+  // Through the text's own change rule, which runs only when the text differs.
+  majorsText_->setText(QString::fromLatin1(session_.GenSettings.SpecifiedMajors.c_str()));
+}
+
+bool FormGener::eventFilter(QObject* watched, QEvent* event) {
+  // A click into the majors text: the map editor reads its slots from the
+  // text at its next showing.
+  if (watched == majorsText_ && event->type() == QEvent::MouseButtonPress) map_->SetReloadMajors(true);
+  return QMainWindow::eventFilter(watched, event);
+}
 
 void FormGener::Run() {
   run_->setEnabled(false);

@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QProgressBar>
@@ -12,6 +13,7 @@
 #include <QTabWidget>
 
 #include "formbasic.h"
+#include "mapeditor/formmap.h"
 #include "windowcommands.h"
 #include "settingbinder.h"
 
@@ -29,6 +31,7 @@ class FormGener : public QMainWindow {
 
   QProgressBar* progressBar() const { return progress_; }
   FormBasic* generalSettings() const { return basic_; }
+  FormMap* mapEditor() const { return map_; }
   SettingBinder& binder() { return binder_; }
 
   // Where the folder and file choosers of the commands come from; tests put
@@ -50,6 +53,12 @@ class FormGener : public QMainWindow {
   void LoadSettingsCommand();
   void SaveSettingsCommand();
   void GeneralSettingsCommand();
+  // Opens the map editor to choose the majors; on OK the majors text shows
+  // the choice.
+  void SelectMajors();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildMenus();
@@ -63,7 +72,9 @@ class FormGener : public QMainWindow {
   QProgressBar* progress_;
   QLabel* seed_;
   QPushButton* run_;
+  FormMap* map_;
   FormBasic* basic_;
+  QLineEdit* majorsText_ = nullptr;
   std::array<QAction*, 3> modeItems_{};
   QAction* generalItem_ = nullptr;
   QAction* enabledItem_ = nullptr;

@@ -1,0 +1,160 @@
+// The map editor: the generated world as a schematic map in five views, the
+// scenario preview in which provinces are repainted, and the selection of the
+// major nations and their capitals. Created once, shown modally; the caller
+// sets the caption and the preview mode first.
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include <QAction>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QUndoStack>
+
+#include "legendbars.h"
+#include "majorsbar.h"
+#include "mapdrawing.h"
+#include "mapeditor.h"
+#include "mapimage.h"
+
+namespace tarvex::ui {
+
+class FormMap : public QDialog {
+  Q_OBJECT
+
+ public:
+  // Modal results; closing the window any other way gives Rejected (0).
+  enum Result { ResultOk = 1, ResultCancel = 2, ResultAbort = 3 };
+
+  explicit FormMap(Session& session, QWidget* parent = nullptr);
+
+  void SetPreviewMode(bool preview) { previewMode_ = preview; }
+  bool PreviewMode() const { return previewMode_; }
+  // Cleared when the nations were read again: pickers, nation list and
+  // lines are built anew at the next showing.
+  void SetNationListsReady(bool ready) { nationListsReady_ = ready; }
+  // Set when the user clicks into the majors text: the slots are read from
+  // it at the next showing.
+  void SetReloadMajors(bool reload) { reloadMajors_ = reload; }
+
+  // The preview of a run: Abort when "&Abort" closed it, else Ok.
+  Button ShowPreview();
+  // "Select Majors": true when "OK" closed it and the majors were stored.
+  bool SelectMajors();
+
+  // Where the picture export asks for its file; tests put their own.
+  void SetSaveChooser(std::function<QString()> chooser) { saveChooser_ = std::move(chooser); }
+
+  // What the window holds, for its tests.
+  int ToolCode() const { return toolCode_; }
+  MapView View() const { return view_; }
+  const MapCanvas& Canvas() const { return canvas_; }
+  const MajorSlots& Slots() const { return slots_; }
+  QUndoStack* UndoStack() const { return undo_; }
+  MapImage* Image() const { return image_; }
+  QScrollArea* MapArea() const { return scroll_; }
+  // The top left pixel of the map shown, in image pixels.
+  QPoint ScrollPosition() const;
+  double Zoom() const { return image_->Zoom(); }
+
+  // The actions behind the controls, as a click runs them.
+  void ShowView(MapView view);
+  void ClearCursor();
+  void PickLegend(PaintField field, int value);
+  void ScrollTo(QPoint imagePixel);
+  void CentreOn(QPoint imagePixel);
+  // Zooms to `zoom` (0.5..4) keeping the image pixel under `viewportPoint`.
+  void ZoomAround(double zoom, QPoint viewportPoint);
+  void ZoomStep(int steps, QPoint viewportPoint);
+  void ExportPicture();
+  void ShowProvinceInfo(int id);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  // Building.
+  QWidget* BuildViewBar(QWidget* area);
+  QWidget* BuildInfoBox(QWidget* area);
+  QWidget* BuildMinimapBox(QWidget* area);
+  QWidget* BuildBottom();
+  void ConnectSelection();
+
+  // Showing and drawing.
+  void Prepare();
+  void LayOutNationList();
+  void RedrawProvinces(const std::vector<int>& ids);
+  void PlaceMinimapFrame();
+  void PlaceBars();
+  void TuckViewBar(bool tucked);
+  void TuckInfoBox(bool tucked);
+  void TuckMinimap(bool tucked);
+  QSize AreaSize() const;
+
+  // The mouse.
+  void MapPressed(QPoint at, Qt::MouseButton button);
+  void MapMoved(QPoint at);
+  void MapReleased(QPoint at, Qt::MouseButton button);
+  void MinimapClicked(QPoint at);
+  void NationListClicked(QPoint at);
+  void SetToolCode(int code);
+
+  // Selection mode.
+  void ShowSlots();
+  void SlotEnabledClicked(int k, bool enabled);
+  void SlotPickClicked(int k);
+  void SlotNationPicked(int k, int index);
+  void SlotPickerLeft(int k);
+  void SelectionOk();
+
+  Session& session_;
+  MapCanvas canvas_;
+  bool previewMode_ = true;
+  bool nationListsReady_ = false;
+  bool reloadMajors_ = true;
+  bool dragging_ = false;
+  bool allocationReported_ = false;
+  bool shownBefore_ = false;
+  int toolCode_ = 0;
+  MapView view_ = MapView::Terrain;
+  MajorSlots slots_{};
+  std::function<QString()> saveChooser_;
+
+  QWidget* mapArea_;
+  QScrollArea* scroll_;
+  MapImage* image_;
+  MinimapImage* minimap_;
+  QWidget* viewBar_;
+  QWidget* infoBox_;
+  QWidget* infoPanel_;
+  QWidget* minimapBox_;
+  bool viewBarTucked_ = false;
+  bool infoTucked_ = false;
+  bool minimapTucked_ = false;
+  std::array<QToolButton*, kMapViewCount> viewButtons_{};
+  QToolButton* hide_;
+  QToolButton* show_;
+  QToolButton* hideInfo_;
+  QToolButton* showInfo_;
+  QToolButton* hideMinimap_;
+  QToolButton* showMinimap_;
+  std::array<QLabel*, 14> infoValues_{};
+  std::array<LegendBar*, 4> legends_{};  // terrain, climate, religion, goods
+  QScrollArea* nationScroll_;
+  QWidget* nationPanel_;
+  std::array<QLabel*, kNationCapacity> nationLabels_{};
+  MajorsBar* majors_;
+  QPushButton* ok_;
+  QPushButton* cancel_;
+  QPushButton* close_;
+  QPushButton* abort_;
+  QUndoStack* undo_;
+};
+
+}  // namespace tarvex::ui

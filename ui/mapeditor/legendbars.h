@@ -1,0 +1,64 @@
+// The legend bars under the map: one entry per value of a view, in the view's
+// colour. A click picks the value; the picked entry shows pressed.
+#pragma once
+
+#include <vector>
+
+#include <QLabel>
+#include <QWidget>
+
+#include "mapdrawing.h"
+#include "mapeditor.h"
+
+namespace tarvex::ui {
+
+class LegendEntryPanel : public QLabel {
+  Q_OBJECT
+
+ public:
+  LegendEntryPanel(const LegendEntry& entry, int value, QWidget* parent);
+  int Value() const { return value_; }
+  void SetPressed(bool pressed);
+  bool IsPressed() const { return pressed_; }
+
+ signals:
+  void Clicked(int value);
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  int value_;
+  bool pressed_ = false;
+  bool dotted_;
+};
+
+class LegendBar : public QWidget {
+  Q_OBJECT
+
+ public:
+  // `first` is the value of the table's first item (0 for terrain and
+  // climate, 1 for religion and goods); `columns` entries to a row.
+  template <std::size_t N>
+  LegendBar(const char* name, PaintField field, const std::array<LegendEntry, N>& table, int first, int columns,
+            QWidget* parent)
+      : LegendBar(name, field, std::vector<LegendEntry>(table.begin(), table.end()), first, columns, parent) {}
+
+  PaintField Field() const { return field_; }
+  // The chosen entry pressed, every other raised; -1 raises all.
+  void Press(int value);
+  const std::vector<LegendEntryPanel*>& Entries() const { return entries_; }
+
+ signals:
+  void Picked(PaintField field, int value);
+
+ private:
+  LegendBar(const char* name, PaintField field, const std::vector<LegendEntry>& table, int first, int columns,
+            QWidget* parent);
+
+  PaintField field_;
+  std::vector<LegendEntryPanel*> entries_;
+};
+
+}  // namespace tarvex::ui
