@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <variant>
 
-#include "regions.h"
+#include "bounds.h"
 #include "textencoding.h"
 
 namespace tarvex {
@@ -138,9 +138,9 @@ Json InspectSession(const Session& session) {
   const TGenSettings& settings = session.GenSettings;
 
   // The entries a load can have filled, never past a table's capacity.
-  const int provinceEntries = Clamp(0, kProvinceCapacity, settings.ProvinceCount + kExtraProvinceRecords);
-  const int seaEntries = Clamp(0, kSeaZoneCapacity, settings.SeaCount);
-  const int nationEntries = Clamp(0, kNationCapacity, world.NationsLoaded);
+  const int provinceEntries = ProvinceRecordCount(settings);
+  const int seaEntries = ClampInt(settings.SeaCount, 0, kSeaZoneCapacity);
+  const int nationEntries = ClampInt(world.NationsLoaded, 0, kNationCapacity);
 
   Json provinces = Json::array();
   for (int id = 1; id <= provinceEntries; ++id) provinces.push_back(Province(id, world.Provinces[id]));

@@ -56,10 +56,10 @@ TEST(RandomGenerator, RandomizeRecordsTheSeedItUsed) {
 }
 
 TEST(Clamp, LowerBoundWins) {
-  EXPECT_EQ(Clamp(1, 9, 14), 9);
-  EXPECT_EQ(Clamp(1, 9, 0), 1);
-  EXPECT_EQ(Clamp(5, 3, 4), 5);
-  EXPECT_EQ(Clamp(1, 9, 5), 5);
+  EXPECT_EQ(ClampInt(14, 1, 9), 9);
+  EXPECT_EQ(ClampInt(0, 1, 9), 1);
+  EXPECT_EQ(ClampInt(4, 5, 3), 5);
+  EXPECT_EQ(ClampInt(5, 1, 9), 5);
   EXPECT_EQ(MinOf(3, -2), -2);
   EXPECT_EQ(MaxOf(3, -2), 3);
 }

@@ -5,7 +5,7 @@
 #include "fileio.h"
 #include "gamefiles.h"
 #include "gamepaths.h"
-#include "regions.h"
+#include "bounds.h"
 #include "writers.h"
 
 namespace tarvex {
@@ -144,12 +144,12 @@ int BalanceReligions(TGenSettings& s, int item, int position) {
   prob[static_cast<std::size_t>(item)] = static_cast<std::int16_t>(position);
   int sum = 0;
   for (int i = 1; i <= 6; ++i) sum += prob[static_cast<std::size_t>(i)];
-  prob[0] = static_cast<std::int16_t>(Clamp(0, kPaganSliderMax, s.ProvinceCount - sum + 1));
+  prob[0] = static_cast<std::int16_t>(ClampInt(s.ProvinceCount - sum + 1, 0, kPaganSliderMax));
   if (prob[0] <= 0) {
     prob[0] = 0;
     const int others = sum - prob[static_cast<std::size_t>(item)];
     prob[static_cast<std::size_t>(item)] =
-        static_cast<std::int16_t>(Clamp(0, kReligionSliderMax, s.ProvinceCount - prob[0] - others + 1));
+        static_cast<std::int16_t>(ClampInt(s.ProvinceCount - prob[0] - others + 1, 0, kReligionSliderMax));
   }
   return prob[static_cast<std::size_t>(item)];
 }
@@ -159,7 +159,7 @@ void SwitchSizeDoubling(World& world, bool wasOn, bool isOn) {
   for (int n = 1; n <= world.LoadedNations(); ++n) {
     TNation& nation = world.Nations[static_cast<std::size_t>(n)];
     const int size = isOn ? nation.Size * 2 : nation.Size / 2;
-    nation.Size = static_cast<std::int8_t>(Clamp(1, 10, size));
+    nation.Size = static_cast<std::int8_t>(ClampInt(size, 1, 10));
   }
 }
 

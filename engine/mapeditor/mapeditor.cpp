@@ -9,8 +9,6 @@ constexpr int kListRowHeight = 17;
 constexpr int kListColumnWidth = 104;
 constexpr std::size_t kMajorFieldLimit = 99;
 
-int LandCount(const TGenSettings& settings) { return Clamp(0, kMaxProvinceCount, settings.ProvinceCount); }
-
 int FloorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
 
 bool IsLoadedNation(const World& world, int n) { return n >= 1 && n <= world.LoadedNations(); }
@@ -52,7 +50,7 @@ MapPixel MinimapPixel(const TProvince& province) { return {province.MapX / 120, 
 int ProvinceIndex(int id) { return id >= kFirstSpecialId ? id - kSpecialIdToIndex : id; }
 
 int DrawnProvinceCount(const TGenSettings& settings) {
-  return Clamp(0, kProvinceCapacity, settings.ProvinceCount + kExtraProvinceRecords);
+  return ProvinceRecordCount(settings);
 }
 
 int ProvinceAtPixel(const Session& session, int x, int y) {
@@ -61,7 +59,7 @@ int ProvinceAtPixel(const Session& session, int x, int y) {
 
 std::vector<int> ProvincesInRectangle(const Session& session, int left, int top, int width, int height) {
   std::vector<int> inside;
-  const int count = LandCount(session.GenSettings);
+  const int count = LandProvinceCount(session.GenSettings);
   for (int id = 1; id <= count; ++id) {
     const MapPixel p = ImagePixel(session.world.Provinces[static_cast<std::size_t>(id)]);
     if (p.x >= left && p.x <= left + width && p.y >= top && p.y <= top + height) inside.push_back(id);
@@ -80,7 +78,7 @@ void RestoreFields(TProvince& p, const PaintedFields& f) {
 }
 
 void PaintProvince(Session& session, int id, PaintField field, int value) {
-  if (id < 1 || id > LandCount(session.GenSettings)) return;
+  if (id < 1 || id > LandProvinceCount(session.GenSettings)) return;
   TProvince& p = session.world.Provinces[static_cast<std::size_t>(id)];
   const auto v = static_cast<std::int8_t>(value);
   switch (field) {
@@ -190,7 +188,7 @@ int NationByTypedText(const World& world, const std::string& text) {
 std::string ApplyMajorSlots(Session& session, const MajorSlots& slots) {
   World& world = session.world;
   std::string& specified = session.GenSettings.SpecifiedMajors;
-  const int count = LandCount(session.GenSettings);
+  const int count = LandProvinceCount(session.GenSettings);
   world.MajorSet.reset();
   specified.clear();
   for (int k = 1; k <= kMajorSlots; ++k) {

@@ -26,4 +26,11 @@ const std::array<SpecificKeyword, 21> kSpecificKeywords = {{
     {"Unknown", SpecificUnknown},
 }};
 
+const char* SpecificKeywordOf(TNationSpecific bit) {
+  for (const SpecificKeyword& k : kSpecificKeywords) {
+    if (k.bit == bit) return k.keyword;
+  }
+  return "";
+}
+
 }  // namespace tarvex

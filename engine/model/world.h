@@ -45,6 +45,19 @@ enum TTerrain : std::int8_t {
   TerrainMarsh = 4,
 };
 
+// Religion numbers: the main window's sliders give the first seven their roles;
+// the eighth is given to nations only (their provinces are catholic).
+enum TReligion : std::int8_t {
+  ReligionPagan = 1,
+  ReligionCatholic = 2,
+  ReligionProtestant = 3,
+  ReligionReformed = 4,
+  ReligionOrthodox = 5,
+  ReligionSunni = 6,
+  ReligionShiite = 7,
+  ReligionExotic = 8,
+};
+
 inline constexpr int kClimateCount = 9;
 inline constexpr int kTerrainCount = 5;
 inline constexpr int kGoodsCount = 18;
@@ -84,6 +97,8 @@ struct SpecificKeyword {
 };
 // Every keyword with its bit, in bit order.
 extern const std::array<SpecificKeyword, 21> kSpecificKeywords;
+// The keyword of one bit, as the nations file spells it.
+const char* SpecificKeywordOf(TNationSpecific bit);
 
 struct TProvince {
   std::string Name;

@@ -3,7 +3,7 @@
 #include "fileio.h"
 #include "gamepaths.h"
 #include "readers.h"
-#include "regions.h"
+#include "bounds.h"
 
 namespace tarvex {
 namespace {
@@ -41,7 +41,7 @@ void ReadAdjacency(Session& session, bool useOrigData) {
 
 void ParseAdjacency(Session& session, std::string_view index, std::string_view data,
                     const std::filesystem::path& indexPath, const std::filesystem::path& dataPath) {
-  const int count = Clamp(0, kMaxProvinceCount, session.GenSettings.ProvinceCount);
+  const int count = LandProvinceCount(session.GenSettings);
 
   // Both tables are checked whole before any list changes, so a bad table
   // leaves the previous borders intact.

@@ -5,7 +5,7 @@
 #include "gamepaths.h"
 #include "readers.h"
 #include "recordfile.h"
-#include "regions.h"
+#include "bounds.h"
 
 namespace tarvex {
 namespace {
@@ -128,7 +128,7 @@ void ReadNations(Session& session) {
 void ParseNations(Session& session, const std::filesystem::path& path, std::string_view text) {
   const TGenSettings& settings = session.GenSettings;
   World& world = session.world;
-  const int provinces = Clamp(0, kMaxProvinceCount, settings.ProvinceCount);
+  const int provinces = LandProvinceCount(settings);
   for (int p = 1; p <= provinces; ++p) world.Provinces[p].Owner = 0;
   for (int n = 1; n <= world.NationsLoaded; ++n) world.Nations[n].Specifics = 0;
   world.NationsLoaded = 0;

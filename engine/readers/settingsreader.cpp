@@ -5,7 +5,7 @@
 #include "fileio.h"
 #include "gamepaths.h"
 #include "readers.h"
-#include "regions.h"
+#include "bounds.h"
 
 namespace tarvex {
 namespace {
@@ -156,7 +156,7 @@ bool LoadSettings(Session& session, bool fullLoad) {
     World& world = session.world;
     for (int n = 1; n <= world.NationsLoaded; ++n) {
       TNation& nation = world.Nations[n];
-      nation.Size = static_cast<std::int8_t>(Clamp(1, 10, 2 * nation.Size));
+      nation.Size = static_cast<std::int8_t>(ClampInt(2 * nation.Size, 1, 10));
     }
   }
   return session.ui.ErrorBoxesShown() == errorsBefore;

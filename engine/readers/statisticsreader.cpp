@@ -107,7 +107,7 @@ void ParseProvinceRecords(Session& session, const std::filesystem::path& path, s
   const TGenSettings& settings = session.GenSettings;
   World& world = session.world;
   const bool filtered = keepEurope || keepAsia;
-  const int provinceRecords = Clamp(0, kProvinceCapacity, settings.ProvinceCount + kExtraProvinceRecords);
+  const int provinceRecords = ProvinceRecordCount(settings);
   ReadRecords<kProvinceFields>(
       session, path, text, provinceRecords, "province",
       [&](int k) {
@@ -122,7 +122,7 @@ void ParseSeaRecords(Session& session, const std::filesystem::path& path, std::s
                      bool keepEurope) {
   const TGenSettings& settings = session.GenSettings;
   World& world = session.world;
-  const int seaRecords = Clamp(0, kSeaZoneCapacity, settings.SeaCount);
+  const int seaRecords = ClampInt(settings.SeaCount, 0, kSeaZoneCapacity);
   ReadRecords<kSeaFields>(
       session, path, text, seaRecords, "sea zone",
       [&](int i) { return !keepEurope || IsMediterraneanSeaZone(settings, i); },
@@ -139,7 +139,7 @@ void ReadProvinceStats(Session& session, bool keepEurope, bool keepAsia) {
 
   if (!keepEurope) {
     World& world = session.world;
-    const int provinces = Clamp(0, kMaxProvinceCount, session.GenSettings.ProvinceCount);
+    const int provinces = LandProvinceCount(session.GenSettings);
     for (int p = 1; p <= provinces; ++p) world.Provinces[p].Owner = 0;
   }
 }

@@ -6,7 +6,9 @@
 namespace tarvex {
 namespace {
 
-// Sea zones that keep every value in every run (positions in the sea file).
+// Two sea zones of the game's map whose climate, ice and storm flags the game
+// relies on, so they keep every value in every run (positions in the sea
+// file, not game ids).
 constexpr int kFixedSeaZones[] = {171, 173};
 
 bool IsClimate(int climate) { return climate >= 0 && climate < kClimateCount; }
@@ -43,7 +45,7 @@ void GenerateClimate(Session& session) {
   const auto& hm = settings.HumidClimateModif[h];
   const auto& hn = settings.HumidClimateNew[h];
 
-  const int provinces = MinOf(settings.ProvinceCount, kMaxProvinceCount);
+  const int provinces = LandProvinceCount(settings);
   for (int p = 1; p <= provinces; ++p) {
     std::int8_t& climate = world.Provinces[p].Climate;
     RollClimate(rng, climate, tm, tn);
@@ -67,7 +69,7 @@ void GenerateTerrain(Session& session) {
   const TGenSettings& settings = session.GenSettings;
   if (!settings.IsRandomTerain) return;
   World& world = session.world;
-  const int provinces = MinOf(settings.ProvinceCount, kMaxProvinceCount);
+  const int provinces = LandProvinceCount(settings);
   const std::int16_t mountainPercent = settings.AgeMountainsModif[SliderItem(settings.Age)];
   const std::int16_t neighbourBonus = settings.TerainDiversityModif[SliderItem(settings.Diversity)];
   TicketList<kTerrainCount - 1> tickets;

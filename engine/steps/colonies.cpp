@@ -2,7 +2,7 @@
 // short walk from its capital over land no other nation holds.
 #include <vector>
 
-#include "regions.h"
+#include "bounds.h"
 #include "steps.h"
 
 namespace tarvex {
@@ -22,7 +22,7 @@ void SettleColony(TProvince& p) {
 
 int FindColonySite(const Session& session, int start) {
   const World& world = session.world;
-  const int provinces = Clamp(0, kMaxProvinceCount, session.GenSettings.ProvinceCount);
+  const int provinces = LandProvinceCount(session.GenSettings);
   if (start < 1 || start > provinces) return 0;
   // Provinces of other nations and colonies already given are out of reach;
   // the nation's own provinces can be walked through.

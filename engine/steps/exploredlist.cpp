@@ -11,7 +11,10 @@ void BuildExploredList(Session& session) {
     list += std::to_string(id);
     list += ' ';
   }
-  list += "1466 1467 1468 1469 1470 ";
+  for (int id = kFirstSpecialId; id <= kLastSpecialId; ++id) {
+    list += std::to_string(id);
+    list += ' ';
+  }
 }
 
 }  // namespace tarvex

@@ -80,13 +80,22 @@ int DrawEuropeanCandidate(Session& session) {
   return i < first ? s.EuropeRangeMin + i : s.NorthAfricaRangeMin + (i - first);
 }
 
+// The game map's Siberian land, as three id ranges, drawn for a nation that
+// starts there: one range by equal chance, then an id within it.
+struct IdRange {
+  int first;
+  int count;
+};
+constexpr IdRange kSiberianRanges[] = {
+    {262, 26},  // ids 262..287
+    {446, 20},  // ids 446..465
+    {578, 65},  // ids 578..642
+};
+
 int DrawSiberianCandidate(Session& session) {
   RandomGenerator& rng = session.rng;
-  switch (rng.Random(3)) {
-    case 0: return 262 + rng.Random(26);
-    case 1: return 446 + rng.Random(20);
-    default: return 578 + rng.Random(65);
-  }
+  const IdRange& range = kSiberianRanges[rng.Random(3)];
+  return range.first + rng.Random(range.count);
 }
 
 int DrawCandidate(Session& session, int n, int historicalStart) {
@@ -118,7 +127,7 @@ bool IsRejected(const Session& session, int n, int q) {
   return s.RandomizeUnknownsOnly && !IsOutsideEuropeAndAsia(s, id);
 }
 
-bool IsChristian(int religion) { return religion >= 2 && religion <= 4; }
+bool IsChristian(int religion) { return religion >= ReligionCatholic && religion <= ReligionReformed; }
 
 bool IsAccepted(const Session& session, int n, int q, int attempt) {
   const TNation& nation = session.world.Nations[n];
@@ -203,7 +212,7 @@ void GrowNation(Session& session, int n) {
 }  // namespace
 
 int NationsTakingPart(const Session& session) {
-  return Clamp(0, session.world.LoadedNations(), session.GenSettings.NationCount);
+  return ClampInt(session.GenSettings.NationCount, 0, session.world.LoadedNations());
 }
 
 bool TakesPart(const Session& session, int nation) {
@@ -213,7 +222,7 @@ bool TakesPart(const Session& session, int nation) {
 int WalkFromProvince(Session& session, int start) {
   const TGenSettings& s = session.GenSettings;
   const World& world = session.world;
-  const int steps = 1 << Clamp(1, 6, s.RandomStartLoc + 1);
+  const int steps = 1 << ClampInt(s.RandomStartLoc + 1, 1, 6);
   int p = start;
   for (int step = 0; step < steps; ++step) {
     if (p < 1 || p > s.ProvinceCount) break;

@@ -4,10 +4,10 @@
 namespace tarvex {
 namespace {
 
-// Clamp(1, 9, Random(modifier + 9) + 1): the modifier widens or narrows the
+// ClampInt(Random(modifier + 9) + 1, 1, 9): the modifier widens or narrows the
 // range of values drawn.
 std::int8_t DrawOneToNine(RandomGenerator& rng, int modifier) {
-  return static_cast<std::int8_t>(Clamp(1, 9, rng.Random(modifier + 9) + 1));
+  return static_cast<std::int8_t>(ClampInt(rng.Random(modifier + 9) + 1, 1, 9));
 }
 
 // trunc(value x (modifier + 5) / 5), exact in integers: no product that is
@@ -16,7 +16,7 @@ int ScaleByModifier(int value, int modifier) { return value * (modifier + 5) / 5
 
 template <typename Step>
 void ForEachProvince(Session& session, Step step) {
-  const int provinces = MinOf(session.GenSettings.ProvinceCount, kMaxProvinceCount);
+  const int provinces = LandProvinceCount(session.GenSettings);
   for (int p = 1; p <= provinces; ++p) step(session.world.Provinces[p]);
 }
 
@@ -36,7 +36,7 @@ void GenerateProvinceValues(Session& session) {
   }
   if (s.IsRandomNativPopulation) {
     ForEachProvince(session, [&](TProvince& p) {
-      p.NativPopulation = static_cast<std::int16_t>(Clamp(5, 127, rng.Random(20) * (s.NativPopulationModif + 5)));
+      p.NativPopulation = static_cast<std::int16_t>(ClampInt(rng.Random(20) * (s.NativPopulationModif + 5), 5, 127));
       // A province given a population is given natives.
       if (!p.NativPresent) p.NativPresent = true;
       if (p.NativCombat == 0) p.NativCombat = 1;
@@ -44,7 +44,7 @@ void GenerateProvinceValues(Session& session) {
   }
   if (s.IsRandomNativCombat) {
     ForEachProvince(session, [&](TProvince& p) {
-      const int v = Clamp(0, 3, (rng.Random(2 * s.NativCombatModif + 20) + 5) / 6);
+      const int v = ClampInt((rng.Random(2 * s.NativCombatModif + 20) + 5) / 6, 0, 3);
       p.NativCombat = static_cast<std::int8_t>(v);
       p.NativPresent = v != 0;
       if (v == 0) p.NativPopulation = 0;

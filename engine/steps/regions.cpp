@@ -26,7 +26,7 @@ bool IsMediterraneanSeaZone(const TGenSettings& s, int seaZone) {
 }
 
 int FindProvinceAt(const World& world, const TGenSettings& settings, int x, int y) {
-  const int count = MinOf(settings.ProvinceCount, kMaxProvinceCount);
+  const int count = LandProvinceCount(settings);
   for (const int bound : {30, 60, 100}) {
     for (int p = 1; p <= count; ++p) {
       const TProvince& province = world.Provinces[p];

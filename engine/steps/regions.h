@@ -1,21 +1,13 @@
-// Region membership of game ids, integer bounds and the province under a map
-// position.
+// Region membership of game ids and the province under a map position.
 #pragma once
 
 #include <cstdint>
 
+#include "bounds.h"
 #include "settings.h"
 #include "world.h"
 
 namespace tarvex {
-
-// v bounded to lo..hi; lo wins when lo > hi.
-constexpr int Clamp(int lo, int hi, int v) {
-  const int upper = v < hi ? v : hi;
-  return upper > lo ? upper : lo;
-}
-constexpr int MinOf(int a, int b) { return a < b ? a : b; }
-constexpr int MaxOf(int a, int b) { return a > b ? a : b; }
 
 // Europe, the Near East or North Africa, bounds included.
 bool IsEuropeanProvince(const TGenSettings& settings, std::int16_t id);

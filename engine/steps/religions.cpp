@@ -2,7 +2,7 @@
 // religions form regions, and the nations' religion carried to their lands.
 #include "steps.h"
 
-#include "regions.h"
+#include "bounds.h"
 #include "writers.h"
 #include "ticketlist.h"
 
@@ -41,7 +41,7 @@ void GenerateProvinceReligions(Session& session) {
   ReligionWeights weights = WeightsFromSettings(s);
   // A dispersity below 1 would never move on to the next province.
   const int blockSize = MaxOf(1, s.ReligDispersity);
-  const int provinces = MinOf(s.ProvinceCount, kMaxProvinceCount);
+  const int provinces = LandProvinceCount(s);
   TicketList<kProvinceReligionCount> tickets;
   int p = 1;
   while (p <= provinces) {
@@ -68,12 +68,12 @@ int ReligionTickets(int weight) { return weight <= 0 ? 0 : weight + weight % 2; 
 int ProvinceReligionTickets(const TGenSettings& s, const TProvince& province, int id, int religion, int weight) {
   int t = ReligionTickets(weight);
   const bool cold = province.Climate == ClimateTundra || province.Climate == ClimateCalmCold;
-  if (religion != 1 && cold) t /= 2;
-  if (religion == 6 || religion == 7) t = 2 * province.MuslimFactor * t;
+  if (religion != ReligionPagan && cold) t /= 2;
+  if (religion == ReligionSunni || religion == ReligionShiite) t = 2 * province.MuslimFactor * t;
   // Europe here is the range without its two ends.
   if (s.EuropeRangeMin < id && id < s.EuropeRangeMax) {
-    if (religion >= 2 && religion <= 4) t *= 3;
-    if (religion == 1) t /= 2;
+    if (religion >= ReligionCatholic && religion <= ReligionReformed) t *= 3;
+    if (religion == ReligionPagan) t /= 2;
   }
   return t;
 }

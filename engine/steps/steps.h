@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "regions.h"
+#include "bounds.h"
 #include "session.h"
 
 namespace tarvex {
@@ -15,7 +15,7 @@ namespace tarvex {
 
 // Item of a list chosen by a -4..4 slider; values outside the slider's range
 // take the nearest end rather than reading past the list.
-inline std::size_t SliderItem(int value) { return static_cast<std::size_t>(Clamp(0, 8, value + 4)); }
+inline std::size_t SliderItem(int value) { return static_cast<std::size_t>(ClampInt(value + 4, 0, 8)); }
 
 // Climate and terrain.
 void GenerateClimate(Session& session);

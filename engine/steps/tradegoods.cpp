@@ -37,7 +37,7 @@ void GenerateGoods(Session& session) {
   World& world = session.world;
   RandomGenerator& rng = session.rng;
   TicketList<kGoodsCount> tickets;
-  const int provinces = MinOf(s.ProvinceCount, kMaxProvinceCount);
+  const int provinces = LandProvinceCount(s);
 
   for (int id = 1; id <= provinces; ++id) {
     TProvince& p = world.Provinces[id];

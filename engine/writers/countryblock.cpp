@@ -2,7 +2,6 @@
 // run left it (its colony included).
 #include <vector>
 
-#include "regions.h"
 #include "writers.h"
 #include "textlines.h"
 
@@ -22,9 +21,9 @@ int CityBonus(const TGenSettings& s, const TNation& nation) {
 std::string ReligionType(const TGenSettings& s, int religion) {
   const std::string& name = ReligionName(s, religion);
   if (name == "exotic") return "pagan } ";
-  const bool protestantOrOther = religion == 3 || religion == 4 || religion == 8;
-  if (!s.AdvancedReligStart && protestantOrOther) return ReligionName(s, 2) + "}";
-  if (s.EdictOfTolerance && religion == 8) return ReligionName(s, 2) + "}";
+  const bool protestantOrOther = religion == ReligionProtestant || religion == ReligionReformed || religion == ReligionExotic;
+  if (!s.AdvancedReligStart && protestantOrOther) return ReligionName(s, ReligionCatholic) + "}";
+  if (s.EdictOfTolerance && religion == ReligionExotic) return ReligionName(s, ReligionCatholic) + "}";
   return name + "}";
 }
 

@@ -4,7 +4,7 @@
 
 #include "fileio.h"
 #include "gamepaths.h"
-#include "regions.h"
+#include "bounds.h"
 #include "steps.h"
 #include "writers.h"
 
@@ -13,8 +13,8 @@ namespace tarvex {
 int RandomRelation(int draw, int modifierStep, bool sameReligion) {
   // The shared-religion bonus comes after the first clamp, so a pair pushed
   // far below the range still ends only three above its floor.
-  const int value = Clamp(-10, 8, draw - 8 + modifierStep);
-  return sameReligion ? Clamp(-10, 8, value + 3) : value;
+  const int value = ClampInt(draw - 8 + modifierStep, -10, 8);
+  return sameReligion ? ClampInt(value + 3, -10, 8) : value;
 }
 
 std::string BuildDiplomaticMatrix(Session& session) {

@@ -1,7 +1,7 @@
 // The goods price table and the tax-by-stability table, from the settings.
 #include "fileio.h"
 #include "gamepaths.h"
-#include "regions.h"
+#include "bounds.h"
 #include "writers.h"
 
 namespace tarvex {
@@ -25,7 +25,7 @@ std::string BuildGoodsTable(Session& session) {
     // Gold keeps its price exactly as set.
     if (g != kGoldGoods) {
       if (s.RandomizeGoodsValues) value += session.rng.Random(11) - 5;
-      value = Clamp(3, 25, value * s.GoodsValueModifier / 3);
+      value = ClampInt(value * s.GoodsValueModifier / 3, 3, 25);
     }
     out += UpperCase(s.GoodsNames[i]) + ";" + std::to_string(value) + ";" + std::to_string(s.GoodsMine[i]) + ";" +
            std::to_string(s.GoodsTradePost[i]) + ";" + std::to_string(s.GoodsSlaves[i]) + "\r\n";
@@ -37,7 +37,7 @@ std::string BuildGoodsTable(Session& session) {
 std::string BuildTaxStabilityTable(const TGenSettings& s) {
   // The window keeps the list choice within 1..5; a file value outside takes
   // the nearest list rather than reading past the table.
-  const auto& list = s.TaxStab[static_cast<std::size_t>(Clamp(1, 5, s.TaxStabilImpact))];
+  const auto& list = s.TaxStab[static_cast<std::size_t>(ClampInt(s.TaxStabilImpact, 1, 5))];
   std::string out = "Stability;Modifier(%)\r\n";
   for (int stability = 3; stability >= -3; --stability) {
     const int modifier = list[static_cast<std::size_t>(stability + 3)] + (s.TaxValue - 3) * 10;

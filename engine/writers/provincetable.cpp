@@ -4,7 +4,7 @@
 
 #include "fileio.h"
 #include "gamepaths.h"
-#include "regions.h"
+#include "bounds.h"
 #include "writers.h"
 
 namespace tarvex {
@@ -57,8 +57,8 @@ std::optional<std::string> BuildProvinceDatabase(Session& session) {
 
   const TGenSettings& s = session.GenSettings;
   const World& world = session.world;
-  const int provinces = Clamp(0, kMaxProvinceCount, s.ProvinceCount);
-  const int seas = Clamp(0, kSeaZoneCapacity, s.SeaCount);
+  const int provinces = LandProvinceCount(s);
+  const int seas = ClampInt(s.SeaCount, 0, kSeaZoneCapacity);
   std::string out;
   out.reserve(templateText->size() + static_cast<std::size_t>(provinces + seas) * 96);
   LineCursor cursor{*templateText};

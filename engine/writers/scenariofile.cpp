@@ -8,7 +8,7 @@
 #include "fileio.h"
 #include "gamepaths.h"
 #include "steps.h"
-#include "regions.h"
+#include "bounds.h"
 #include "textlines.h"
 
 namespace tarvex {
@@ -30,23 +30,11 @@ int Cities(const TGenSettings& s, const TNation& nation) {
 }
 
 // The specifics the preview lists, in the order a player reads them.
-constexpr std::array<SpecificKeyword, 15> kListedSpecifics = {{
-    {"Port", SpecificPort},
-    {"Fortress", SpecificFortress},
-    {"CoT", SpecificCoT},
-    {"Bailiff", SpecificBailiff},
-    {"Courthouse", SpecificCourthouse},
-    {"Cityrights", SpecificCityrights},
-    {"Shipyard", SpecificShipyard},
-    {"Population", SpecificPopulation},
-    {"Barrack", SpecificBarrack},
-    {"Luxury", SpecificLuxury},
-    {"Refinery", SpecificRefinery},
-    {"Goods", SpecificGoods},
-    {"Weapons", SpecificWeapons},
-    {"NavalEquipment", SpecificNavalEquipment},
-    {"Bank", SpecificBank},
-}};
+constexpr TNationSpecific kListedSpecifics[] = {
+    SpecificPort,       SpecificFortress, SpecificCoT,      SpecificBailiff,        SpecificCourthouse,
+    SpecificCityrights, SpecificShipyard, SpecificPopulation, SpecificBarrack,      SpecificLuxury,
+    SpecificRefinery,   SpecificGoods,    SpecificWeapons,  SpecificNavalEquipment, SpecificBank,
+};
 
 // The description a player reads when choosing the nation; ends with a line end
 // so the closing quote stands on its own line.
@@ -87,9 +75,9 @@ std::string NationPreview(const Session& session, const TNation& nation) {
   Line(out, "Navy strength:           " + Num(fleet.warships) + "/" + Num(fleet.galleys) + "/" + Num(fleet.transports));
 
   Line(out, "Other nation specifics:");
-  for (const SpecificKeyword& k : kListedSpecifics) {
-    const bool forcedCoT = k.bit == SpecificCoT && s.ForceCoTtoMajor;
-    if (nation.Has(k.bit) || forcedCoT) Line(out, std::string("   ") + k.keyword);
+  for (const TNationSpecific bit : kListedSpecifics) {
+    const bool forcedCoT = bit == SpecificCoT && s.ForceCoTtoMajor;
+    if (nation.Has(bit) || forcedCoT) Line(out, std::string("   ") + SpecificKeywordOf(bit));
   }
   return out;
 }
@@ -185,11 +173,11 @@ void AppendCentresOfTrade(std::string& out, Session& session) {
 
 void AppendProvinceReligions(std::string& out, const Session& session) {
   const TGenSettings& s = session.GenSettings;
-  const int provinces = Clamp(0, kMaxProvinceCount, s.ProvinceCount);
+  const int provinces = LandProvinceCount(s);
   for (int id = 1; id <= provinces; ++id) {
     const int religion = session.world.Provinces[static_cast<std::size_t>(id)].Religion;
     // The game knows its first religion only by this name.
-    const std::string name = religion == 1 ? std::string("pagan") : ReligionName(s, religion);
+    const std::string name = religion == ReligionPagan ? std::string("pagan") : ReligionName(s, religion);
     Line(out, "province = { id = " + Num(id) + " religion = " + name + " }");
   }
   Line(out, "");

@@ -14,7 +14,6 @@
 #include <string_view>
 #include <vector>
 
-#include "regions.h"
 #include "session.h"
 
 namespace tarvex {

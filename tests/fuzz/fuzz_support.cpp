@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "readers.h"
-#include "regions.h"
+#include "bounds.h"
 
 namespace tarvex::fuzz {
 namespace {
@@ -176,7 +176,7 @@ void ReadTables(Session& session, const std::optional<TableSettings>& was, bool 
       now.sizesDoubled != was->sizesDoubled) {
     // The statistics reader clears the owners after its records, the nations
     // reader before its own: one clearing, right before the nations, does both.
-    const int provinces = Clamp(0, kMaxProvinceCount, now.provinceCount);
+    const int provinces = ClampInt(now.provinceCount, 0, kMaxProvinceCount);
     for (int p = 1; p <= provinces; ++p) session.world.Provinces[p].Owner = 0;
     LoadNations(session, demo.nationsPath[now.nationsFile], demo.nations[now.nationsFile]);
   }
@@ -233,7 +233,7 @@ void LoadNations(Session& session, const std::filesystem::path& path, std::strin
     World& world = session.world;
     for (int n = 1; n <= world.NationsLoaded; ++n) {
       TNation& nation = world.Nations[n];
-      nation.Size = static_cast<std::int8_t>(Clamp(1, 10, 2 * nation.Size));
+      nation.Size = static_cast<std::int8_t>(ClampInt(2 * nation.Size, 1, 10));
     }
   }
 }
