@@ -10,9 +10,9 @@ namespace tarvex {
 namespace {
 
 // The database files a run may write, made writable before it starts.
-constexpr const char* kWritableFiles[] = {"\\DB\\Province.csv", "\\DB\\Colonists.csv",    "\\DB\\Traders.csv",
-                                          "\\DB\\DiplomaticMatrix.csv", "\\DB\\Revolt.txt", "\\DB\\Goods.csv",
-                                          "\\DB\\tax_stab.csv"};
+constexpr const char* kWritableFiles[] = {kProvinceTableFile,     kColonistsFile,         kTradersFile,
+                                          kDiplomaticMatrixFile,  kRevoltDefinitionsFile, kGoodsTableFile,
+                                          kTaxStabilityFile};
 
 const char* ClosingQuestion(int mode) {
   switch (mode) {
@@ -49,12 +49,12 @@ class Run {
   void SeedSecond() { s_.rng.SetSeed(report_.seed ^ 0x9E3779B9u); }
 
   bool Refuse(const std::vector<std::string>& problems);
-  void Written(bool ok, const std::string& fragment) {
-    (ok ? report_.files : report_.failed).push_back(fragment);
-    if (ok && observer_) observer_->FileWritten(fragment);
+  void Record(const WrittenFile& file) {
+    (file.written ? report_.files : report_.failed).push_back(file.fragment);
+    if (file.written && observer_) observer_->FileWritten(file.fragment);
   }
   void Copy(const char* from, const char* to) {
-    Written(CopyGameFile(GamePath(s_.GameDir, from), GamePath(s_.GameDir, to)), to);
+    Record({to, CopyGameFile(GamePath(s_.GameDir, from), GamePath(s_.GameDir, to))});
   }
   RunEnd AskClosingQuestion();
   void RestoreProtectedRegions();
@@ -113,10 +113,10 @@ void Run::RestoreProtectedRegions() {
 
 void Run::WriteDiplomacy() {
   if (!s_.GenSettings.UseHistDiplMatrix) {
-    Written(WriteDiplomaticMatrix(s_), "\\DB\\DiplomaticMatrix.csv");
+    Record(WriteDiplomaticMatrix(s_));
   } else {
     Copy(s_.GenSettings.NationStats == 0 ? "\\Config\\HistDiplomaticMatrix.csv" : "\\Config\\HistDiplomaticMatrixZUD.csv",
-         "\\DB\\DiplomaticMatrix.csv");
+         kDiplomaticMatrixFile);
   }
 }
 
@@ -138,8 +138,8 @@ RunReport Run::Execute() {
   Progress(2);
   if (MapSteps()) GenerateGoods(s_);
   if (mode_ == 0) {
-    Written(WriteGoodsTable(s_), "\\DB\\Goods.csv");
-    Written(WriteTaxStabilityTable(s_), "\\DB\\tax_stab.csv");
+    Record(WriteGoodsTable(s_));
+    Record(WriteTaxStabilityTable(s_));
   }
   Progress(3);
   if (ScenarioSteps()) {
@@ -147,8 +147,8 @@ RunReport Run::Execute() {
     BuildExploredList(s_);
     SelectMajors(s_);
     if (!s_.GenSettings.FantasyMode) {
-      Written(WriteColonistsTable(s_), "\\DB\\Colonists.csv");
-      Copy("\\Config\\TarvexGenerTraders.csv", "\\DB\\Traders.csv");
+      Record(WriteColonistsTable(s_));
+      Copy("\\Config\\TarvexGenerTraders.csv", kTradersFile);
     }
     SeedSecond();
     Progress(4);
@@ -166,17 +166,17 @@ RunReport Run::Execute() {
   Progress(5);
   if (ScenarioSteps()) {
     GiveColonies(s_);
-    Written(WriteScenarioFile(s_), "\\Scenarios\\" + s_.GenSettings.ScenarioFileName + ".eug");
+    Record(WriteScenarioFile(s_));
     Progress(6);
-    Copy("\\Config\\TarvexGenerRevolt.csv", "\\DB\\Revolt.csv");
-    Written(WriteRevoltDefinitions(s_), "\\DB\\Revolt.txt");
+    Copy("\\Config\\TarvexGenerRevolt.csv", kRevoltTableFile);
+    Record(WriteRevoltDefinitions(s_));
   }
   Progress(7);
   if (s_.GenSettings.EditorEnabled && s_.ui.ShowPreview(s_) == Button::Abort) return Reload(RunEnd::Aborted);
   if (MapSteps()) {
-    Written(WriteProvinceDatabase(s_), "\\DB\\Province.csv");
+    Record(WriteProvinceDatabase(s_));
   } else {
-    Copy("\\Backup\\Province.csv", "\\DB\\Province.csv");
+    Copy("\\Backup\\Province.csv", kProvinceTableFile);
   }
   Progress(10);
   if (AskClosingQuestion() == RunEnd::Continue) return Reload(RunEnd::Continue);

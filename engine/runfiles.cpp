@@ -43,13 +43,12 @@ std::vector<std::string> InputFiles(const TGenSettings& s) {
 std::vector<std::string> TargetFiles(const TGenSettings& s) {
   const int mode = s.GeneratorMode;
   std::vector<std::string> targets;
-  if (mode == 0) targets.insert(targets.end(), {"\\DB\\Goods.csv", "\\DB\\tax_stab.csv", "\\DB\\DiplomaticMatrix.csv"});
+  if (mode == 0) targets.insert(targets.end(), {kGoodsTableFile, kTaxStabilityFile, kDiplomaticMatrixFile});
   if (ScenarioSteps(mode)) {
-    if (!s.FantasyMode) targets.insert(targets.end(), {"\\DB\\Colonists.csv", "\\DB\\Traders.csv"});
-    targets.insert(targets.end(), {"\\Scenarios\\" + s.ScenarioFileName + ".eug", "\\DB\\Revolt.csv",
-                                   "\\DB\\Revolt.txt"});
+    if (!s.FantasyMode) targets.insert(targets.end(), {kColonistsFile, kTradersFile});
+    targets.insert(targets.end(), {ScenarioFileFragment(s.ScenarioFileName), kRevoltTableFile, kRevoltDefinitionsFile});
   }
-  targets.emplace_back("\\DB\\Province.csv");
+  targets.emplace_back(kProvinceTableFile);
   return targets;
 }
 

@@ -427,10 +427,10 @@ TEST(ScenarioTables, EveryTableCoversTheLoadedNationsAndNoOthers) {
   }
 }
 
-TEST(ScenarioTables, AWriteThatFailsIsReportedAndReturnsFalse) {
+TEST(ScenarioTables, AWriteThatFailsIsReportedAndNamesItsFile) {
   const struct {
     const char* file;
-    bool (*write)(Session&);
+    WrittenFile (*write)(Session&);
   } cases[] = {
       {"DiplomaticMatrix.csv", WriteDiplomaticMatrix},
       {"Colonists.csv", WriteColonistsTable},
@@ -440,7 +440,10 @@ TEST(ScenarioTables, AWriteThatFailsIsReportedAndReturnsFalse) {
     SCOPED_TRACE(c.file);
     Tables tables({{"AAA", 2}});
     tables.folder.Remove("DB");
-    EXPECT_FALSE(c.write(*tables.t));
+    const WrittenFile result = c.write(*tables.t);
+    EXPECT_FALSE(result.written);
+    // The run's report names the file from what the writer returned.
+    EXPECT_EQ(result.fragment, std::string("\\DB\\") + c.file);
     ASSERT_EQ(tables.t.ui.boxes.size(), 1u);
     EXPECT_NE(tables.t.ui.boxes[0].text.find(c.file), std::string::npos);
   }

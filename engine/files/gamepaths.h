@@ -3,9 +3,22 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace tarvex {
+
+// The game's files a run writes or copies over.
+inline constexpr const char* kProvinceTableFile = "\\DB\\Province.csv";
+inline constexpr const char* kGoodsTableFile = "\\DB\\Goods.csv";
+inline constexpr const char* kTaxStabilityFile = "\\DB\\tax_stab.csv";
+inline constexpr const char* kColonistsFile = "\\DB\\Colonists.csv";
+inline constexpr const char* kTradersFile = "\\DB\\Traders.csv";
+inline constexpr const char* kDiplomaticMatrixFile = "\\DB\\DiplomaticMatrix.csv";
+inline constexpr const char* kRevoltTableFile = "\\DB\\Revolt.csv";
+inline constexpr const char* kRevoltDefinitionsFile = "\\DB\\Revolt.txt";
+// The scenario file of that name.
+inline std::string ScenarioFileFragment(const std::string& name) { return "\\Scenarios\\" + name + ".eug"; }
 
 // GameDir + fragment, with the fragment's '\' turned into native separators.
 std::filesystem::path GamePath(const std::filesystem::path& gameDir, std::string_view fragment);

@@ -1,4 +1,6 @@
 // Colonists per year for every nation, DB\Colonists.csv.
+// Draws: with RandomizeDynamism, a trend and then a curve (Random(21) each) per
+// nation in nation order, from the run's sequence; the game file needs them.
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -75,9 +77,8 @@ std::string BuildColonistsTable(Session& session) {
   return out;
 }
 
-bool WriteColonistsTable(Session& session) {
-  return WriteWholeFile(session.ui, GamePath(session.GameDir, "\\DB\\Colonists.csv"), BuildColonistsTable(session),
-                        false);
+WrittenFile WriteColonistsTable(Session& session) {
+  return WriteGameFile(session, kColonistsFile, BuildColonistsTable(session));
 }
 
 }  // namespace tarvex

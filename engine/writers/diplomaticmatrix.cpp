@@ -1,4 +1,6 @@
 // The starting relations between every pair of nations, DB\DiplomaticMatrix.csv.
+// Draws: with RandomRelations, one Random(17) per pair in row order, from the
+// run's sequence; the game file needs them.
 #include <cstddef>
 #include <vector>
 
@@ -56,9 +58,8 @@ std::string BuildDiplomaticMatrix(Session& session) {
   return out;
 }
 
-bool WriteDiplomaticMatrix(Session& session) {
-  return WriteWholeFile(session.ui, GamePath(session.GameDir, "\\DB\\DiplomaticMatrix.csv"),
-                        BuildDiplomaticMatrix(session), false);
+WrittenFile WriteDiplomaticMatrix(Session& session) {
+  return WriteGameFile(session, kDiplomaticMatrixFile, BuildDiplomaticMatrix(session));
 }
 
 }  // namespace tarvex

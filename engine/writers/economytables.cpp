@@ -1,4 +1,6 @@
 // The goods price table and the tax-by-stability table, from the settings.
+// Draws: with RandomizeGoodsValues, one Random(11) per goods price but gold, in
+// goods order, from the run's sequence; the game file needs them.
 #include "fileio.h"
 #include "gamepaths.h"
 #include "bounds.h"
@@ -46,13 +48,12 @@ std::string BuildTaxStabilityTable(const TGenSettings& s) {
   return out;
 }
 
-bool WriteGoodsTable(Session& session) {
-  return WriteWholeFile(session.ui, GamePath(session.GameDir, "\\DB\\Goods.csv"), BuildGoodsTable(session), false);
+WrittenFile WriteGoodsTable(Session& session) {
+  return WriteGameFile(session, kGoodsTableFile, BuildGoodsTable(session));
 }
 
-bool WriteTaxStabilityTable(Session& session) {
-  return WriteWholeFile(session.ui, GamePath(session.GameDir, "\\DB\\tax_stab.csv"),
-                        BuildTaxStabilityTable(session.GenSettings), false);
+WrittenFile WriteTaxStabilityTable(Session& session) {
+  return WriteGameFile(session, kTaxStabilityFile, BuildTaxStabilityTable(session.GenSettings));
 }
 
 }  // namespace tarvex

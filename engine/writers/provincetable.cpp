@@ -82,9 +82,10 @@ std::optional<std::string> BuildProvinceDatabase(Session& session) {
   return out;
 }
 
-bool WriteProvinceDatabase(Session& session) {
+WrittenFile WriteProvinceDatabase(Session& session) {
   const auto text = BuildProvinceDatabase(session);
-  return text && WriteWholeFile(session.ui, GamePath(session.GameDir, "\\DB\\Province.csv"), *text, false);
+  if (!text) return {kProvinceTableFile, false};
+  return WriteGameFile(session, kProvinceTableFile, *text);
 }
 
 }  // namespace tarvex

@@ -32,9 +32,8 @@ std::string BuildRevoltDefinitions(const World& world, const TGenSettings& setti
   return out;
 }
 
-bool WriteRevoltDefinitions(Session& session) {
-  return WriteWholeFile(session.ui, GamePath(session.GameDir, "\\DB\\Revolt.txt"),
-                        BuildRevoltDefinitions(session.world, session.GenSettings), false);
+WrittenFile WriteRevoltDefinitions(Session& session) {
+  return WriteGameFile(session, kRevoltDefinitionsFile, BuildRevoltDefinitions(session.world, session.GenSettings));
 }
 
 }  // namespace tarvex

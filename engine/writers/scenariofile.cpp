@@ -1,5 +1,7 @@
 // The scenario file: header, global data, centres of trade, province
 // religions and the country blocks.
+// Draws: the centres of trade left to chance draw their nations (Random(nations),
+// redrawn on a repeat) from the run's sequence; the game file needs them.
 #include "writers.h"
 
 #include <array>
@@ -269,15 +271,15 @@ std::vector<int> ScenarioNations(const Session& session) {
   return nations;
 }
 
-bool WriteScenarioFile(Session& session) {
+WrittenFile WriteScenarioFile(Session& session) {
   const std::string& name = session.GenSettings.ScenarioFileName;
   // A shared settings file must not make the run overwrite files elsewhere.
   if (const std::string problem = ScenarioFileNameProblem(name); !problem.empty()) {
     ShowError(session.ui, problem);
-    return false;
+    return {ScenarioFileFragment(name), false};
   }
   const std::string text = BuildScenarioFile(session);
-  return WriteWholeFile(session.ui, GamePath(session.GameDir, "\\Scenarios\\" + name + ".eug"), text, false);
+  return WriteGameFile(session, ScenarioFileFragment(name), text);
 }
 
 }  // namespace tarvex

@@ -1,7 +1,7 @@
 // The writers of the game's files. Each builds its whole text in memory from
 // the session (every line ended by CR LF) and writes it once; a failed write is
 // reported by the file routine and leaves the previous file in place. The
-// Write... functions return whether they wrote. Writers only read the world
+// Write... functions say which file they wrote and whether it is on disk. Writers only read the world
 // tables; a writer that draws random numbers (because the game's file needs
 // them) says so at the top of its file, and draws in a fixed order.
 #pragma once
@@ -18,17 +18,28 @@
 
 namespace tarvex {
 
+// What a writer did: its file, as a GameDir fragment, and whether the whole
+// new text is on disk.
+struct WrittenFile {
+  std::string fragment;
+  bool written = false;
+  explicit operator bool() const { return written; }
+};
+
+// Writes `text` as GameDir + fragment, once, reporting a failure to the user.
+WrittenFile WriteGameFile(Session& session, std::string fragment, const std::string& text);
+
 // --- Province, goods and tax tables -------------------------------------------
 
 // DB\Province.csv: the generated columns of every province and sea zone,
 // merged line by line with the template Config\TarvexGenerFixedProvince.csv.
-bool WriteProvinceDatabase(Session& session);
+WrittenFile WriteProvinceDatabase(Session& session);
 // The text of the province table, or nothing when the template is missing.
 std::optional<std::string> BuildProvinceDatabase(Session& session);
 
 // DB\Goods.csv and DB\tax_stab.csv.
-bool WriteGoodsTable(Session& session);
-bool WriteTaxStabilityTable(Session& session);
+WrittenFile WriteGoodsTable(Session& session);
+WrittenFile WriteTaxStabilityTable(Session& session);
 std::string BuildGoodsTable(Session& session);
 std::string BuildTaxStabilityTable(const TGenSettings& settings);
 
@@ -104,10 +115,9 @@ std::string FormatHundredths(int hundredths);
 // "..", or nothing at all), as a message for the user; empty when it can.
 std::string ScenarioFileNameProblem(std::string_view name);
 
-// Each returns whether it wrote its file.
-bool WriteColonistsTable(Session& session);
-bool WriteDiplomaticMatrix(Session& session);
-bool WriteScenarioFile(Session& session);
-bool WriteRevoltDefinitions(Session& session);
+WrittenFile WriteColonistsTable(Session& session);
+WrittenFile WriteDiplomaticMatrix(Session& session);
+WrittenFile WriteScenarioFile(Session& session);
+WrittenFile WriteRevoltDefinitions(Session& session);
 
 }  // namespace tarvex
