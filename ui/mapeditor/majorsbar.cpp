@@ -54,6 +54,8 @@ MajorsBar::MajorsBar(QWidget* parent) : QWidget(parent) {
     slot.picker->setToolTip("Select Major");
     slot.picker->setEditable(true);
     slot.picker->setInsertPolicy(QComboBox::NoInsert);
+    // What is typed is what the leaving rule reads: no completion.
+    slot.picker->setCompleter(nullptr);
     slot.picker->setMinimumContentsLength(6);
     slot.picker->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     slot.capital = new QLineEdit("Unknown", this);

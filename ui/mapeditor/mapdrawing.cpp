@@ -26,8 +26,9 @@ bool IsOutlined(const TProvince& p, MapView view) {
 }
 
 // The 6 x 6 square from (x - 3, y - 3) to (x + 2, y + 2) and the 2 x 2 minimap
-// dot from (mx - 1, my + 1).
-void DrawSquare(QPainter& map, QPainter& minimap, const TProvince& p, MapView view) {
+// dot from (mx - 1, my + 1). An unowned province in the nations view keeps the
+// silver dot a whole view gives every province first, or gets one alone.
+void DrawSquare(QPainter& map, QPainter& minimap, const TProvince& p, MapView view, bool wholeView) {
   const MapPixel at = ImagePixel(p);
   const QColor colour = Rgb(ProvinceColour(p, view));
   if (IsOutlined(p, view)) {
@@ -38,9 +39,9 @@ void DrawSquare(QPainter& map, QPainter& minimap, const TProvince& p, MapView vi
     map.fillRect(at.x - 3, at.y - 3, 6, 6, colour);
   }
   const MapPixel mini = MinimapPixel(p);
-  // Unowned provinces keep their silver minimap dot in the nations view.
-  const QColor dot = view == MapView::Nations && p.Owner <= 0 ? Rgb(kSilver) : colour;
-  minimap.fillRect(mini.x - 1, mini.y + 1, 2, 2, dot);
+  const bool unowned = view == MapView::Nations && p.Owner <= 0;
+  if (unowned && wholeView) return;
+  minimap.fillRect(mini.x - 1, mini.y + 1, 2, 2, unowned ? Rgb(kSilver) : colour);
 }
 
 const TProvince& ProvinceAt(const Session& session, int index) {
@@ -119,14 +120,14 @@ void MapCanvas::DrawView(const Session& session, MapView view) {
       minimap.fillRect(mini.x - 1, mini.y + 1, 2, 2, Rgb(kSilver));
     }
   }
-  for (int i = 1; i <= count; ++i) DrawSquare(map, minimap, ProvinceAt(session, i), view);
+  for (int i = 1; i <= count; ++i) DrawSquare(map, minimap, ProvinceAt(session, i), view, true);
 }
 
 void MapCanvas::DrawProvince(const Session& session, MapView view, int index) {
   if (!IsReady() || index < 1 || index > DrawnProvinceCount(session.GenSettings)) return;
   QPainter map(&map_);
   QPainter minimap(&minimap_);
-  DrawSquare(map, minimap, ProvinceAt(session, index), view);
+  DrawSquare(map, minimap, ProvinceAt(session, index), view, false);
 }
 
 QImage RenderMapView(const Session& session, MapView view) {
