@@ -2,6 +2,7 @@
 #include "ticketlist.h"
 
 #include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -216,6 +217,36 @@ TEST(GenerateProvinceValues, StayWithinTheirRanges) {
     }
     EXPECT_EQ(colon.begin()->first, 1);
     EXPECT_EQ(colon.rbegin()->first, modifier == -5 ? 4 : 9);
+  }
+}
+
+TEST(GenerateProvinceValues, NativeCombatFollowsEachDrawExactly) {
+  // Draw r of Random(2 x modifier + 20) -> combat: 0 alone gives no natives,
+  // 1..6 give 1, 7..12 give 2, 13 and more give 3.
+  const auto combatOfDraw = [](int r) { return r == 0 ? 0 : r <= 6 ? 1 : r <= 12 ? 2 : 3; };
+  const struct {
+    int modifier;
+    std::set<int> values;  // Random(10) never reaches 13
+  } cases[] = {{-5, {0, 1, 2}}, {0, {0, 1, 2, 3}}, {5, {0, 1, 2, 3}}};
+  for (const auto& [modifier, values] : cases) {
+    SCOPED_TRACE(modifier);
+    MemoryWorld w(400);
+    w.settings().IsRandomNativCombat = true;
+    w.settings().NativCombatModif = static_cast<std::int8_t>(modifier);
+    for (int p = 1; p <= 400; ++p) w.province(p).NativPopulation = 30;
+    GenerateProvinceValues(*w.session);
+    RandomGenerator replay;
+    replay.SetSeed(99);
+    std::set<int> seen;
+    for (int p = 1; p <= 400; ++p) {
+      const int expected = combatOfDraw(replay.Random(2 * modifier + 20));
+      seen.insert(expected);
+      ASSERT_EQ(w.province(p).NativCombat, expected) << "province " << p;
+      EXPECT_EQ(w.province(p).NativPresent, expected != 0);
+      EXPECT_EQ(w.province(p).NativPopulation, expected == 0 ? 0 : 30);
+    }
+    // Every value the range allows was met, so each band of draws was checked.
+    EXPECT_EQ(seen, values);
   }
 }
 
