@@ -38,6 +38,7 @@ struct Options {
   bool backupGiven = false;  // --backup was on the command line
   std::string inspect;  // empty: no dump
   std::string settings;  // empty: Config\TarvexGener.csv
+  std::vector<std::string> exports;  // VIEW, FILE, VIEW, FILE...
 };
 
 struct UsageError {
@@ -95,6 +96,15 @@ std::unique_ptr<CLI::App> BuildParser(Options& options) {
       ->check(CLI::Validator(
           [](std::string& text) { return text.empty() ? std::string("expected a file name or '-'") : std::string(); },
           "", "file"));
+  // Two values per --export-map, repeatable.
+  app->add_option("--export-map", options.exports,
+                  "After the run, write the map editor's picture of VIEW (terrain, climate, goods, religion or "
+                  "nations) of the generated world to FILE as a 2240 x 1030 PNG; repeat for more pictures "
+                  "(with --batch)")
+      ->type_name("VIEW FILE")
+      ->expected(2)
+      ->allow_extra_args(false)
+      ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   app->footer(
       "Exit status: 0 no error was shown, 1 an error was shown or the JSON could not be\n"
       "written, 2 the command line was wrong.");
@@ -328,7 +338,32 @@ class ReportPrinter final : public RunObserver {
   std::ostream& out_;
 };
 
+struct MapExport {
+  std::string view;
+  std::string file;
+};
+
+std::vector<MapExport> SplitExports(const std::vector<std::string>& values) {
+  std::vector<MapExport> exports;
+  if (values.size() % 2 != 0) throw UsageError{"--export-map takes VIEW FILE: a view and a file name"};
+  for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
+    const std::vector<std::string>& names = MapViewNames();
+    if (std::find(names.begin(), names.end(), values[i]) == names.end()) {
+      throw UsageError{"--export-map: \"" + values[i] +
+                       "\" is no map view; the views are terrain, climate, goods, religion and nations"};
+    }
+    if (values[i + 1].empty()) throw UsageError{"--export-map: expected a file name after " + values[i]};
+    exports.push_back({values[i], values[i + 1]});
+  }
+  return exports;
+}
+
 }  // namespace
+
+const std::vector<std::string>& MapViewNames() {
+  static const std::vector<std::string> kNames = {"terrain", "climate", "goods", "religion", "nations"};
+  return kNames;
+}
 
 std::string Usage() {
   Options options;
@@ -336,10 +371,12 @@ std::string Usage() {
 }
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                   const std::filesystem::path& executableDir, const WindowLauncher& launchWindows) {
+                   const std::filesystem::path& executableDir, const WindowLauncher& launchWindows,
+                   const MapExporter& exportMap) {
   Options options;
   const auto parser = BuildParser(options);
   std::vector<std::pair<std::string, std::string>> overrides;
+  std::vector<MapExport> exports;
   std::optional<std::uint32_t> seed;
   try {
     try {
@@ -360,6 +397,12 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     }
     if (!options.batch && !launchWindows) throw UsageError{"this program has no windows; use --batch"};
     if (!options.batch && !options.inspect.empty()) throw UsageError{"--inspect goes with --batch"};
+    exports = SplitExports(options.exports);
+    if (!exports.empty()) {
+      if (!options.batch) throw UsageError{"--export-map goes with --batch"};
+      if (!options.inspect.empty()) throw UsageError{"--export-map draws a generated world; --inspect generates none"};
+      if (!exportMap) throw UsageError{"--export-map: this program cannot draw maps"};
+    }
     options.backupGiven = parser->get_option("--backup")->count() > 0;
     overrides = SplitOverrides(options.sets);
     if (!options.seed.empty()) seed = ParseSeed(options.seed);
@@ -412,8 +455,25 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   out << "Mode " << mode << ": " << ModeName(mode) << "\n";
   out.flush();
   ReportPrinter printer(session, out);
-  RunGeneration(session, &printer);
-  return ui.ErrorCount() > 0 ? kExitErrorShown : kExitOk;
+  const RunReport report = RunGeneration(session, &printer);
+  int status = ui.ErrorCount() > 0 ? kExitErrorShown : kExitOk;
+  if (exports.empty()) return status;
+  // The world as the run left it; a refused run generated none.
+  if (report.end == RunEnd::Refused) {
+    err << kProgram << ": the run did not take place; no map was written.\n";
+    return kExitErrorShown;
+  }
+  for (const MapExport& e : exports) {
+    const std::string problem = exportMap(session, e.view, std::filesystem::path(e.file));
+    if (!problem.empty()) {
+      err << kProgram << ": --export-map " << e.view << ": " << problem << "\n";
+      status = kExitErrorShown;
+      continue;
+    }
+    out << "Wrote map " << e.view << " to " << e.file << "\n";
+  }
+  out.flush();
+  return status;
 }
 
 }  // namespace tarvex

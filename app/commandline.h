@@ -28,13 +28,24 @@ struct WindowStart {
 // Opens the windows and returns the exit status when they close.
 using WindowLauncher = std::function<int(const WindowStart&)>;
 
+struct Session;
+// Writes the map editor's picture of a view (terrain, climate, goods,
+// religion, nations) of the session's world as a PNG file; the reason when it
+// could not, else empty.
+using MapExporter =
+    std::function<std::string(const Session&, const std::string& view, const std::filesystem::path& file)>;
+// The views --export-map takes, in the order the map editor shows them.
+const std::vector<std::string>& MapViewNames();
+
 // Runs the program on `args` (the arguments after the program name). Results
 // go to `out`, message boxes and usage errors to `err`. Without --game-dir the
 // game folder is `executableDir`, whatever the working directory. Without
 // --batch the windows open through `launchWindows`; without a launcher that
-// is a usage error.
+// is a usage error. --export-map draws through `exportMap`; without one it is
+// a usage error.
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-                   const std::filesystem::path& executableDir, const WindowLauncher& launchWindows = {});
+                   const std::filesystem::path& executableDir, const WindowLauncher& launchWindows = {},
+                   const MapExporter& exportMap = {});
 
 // The usage text that --help prints.
 std::string Usage();

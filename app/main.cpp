@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "commandline.h"
+#include "mapdrawing.h"
 #include "windowmode.h"
 
 namespace {
@@ -27,7 +28,8 @@ int main(int argc, char** argv) {
     return tarvex::RunCommandLine(args, std::cout, std::cerr, ExecutableDir(argc > 0 ? argv[0] : nullptr),
                                   [&argc, argv](const tarvex::WindowStart& start) {
                                     return tarvex::RunWindows(argc, argv, start);
-                                  });
+                                  },
+                                  tarvex::ui::ExportMapViewNamed);
   } catch (const std::exception& e) {
     std::cerr << "TarvexGenerator: " << e.what() << "\n";
     return 1;

@@ -20,6 +20,11 @@
 #include <vector>
 
 #include "commandline.h"
+#ifdef TARVEX_HAS_MAPDRAW
+#include <QImage>
+
+#include "mapdrawing.h"
+#endif
 #include "gamefolder.h"
 #include "consoleui.h"
 #include "gamepaths.h"
@@ -832,6 +837,96 @@ TEST(TextEncodingTest, Utf8ThatWindows1252CannotHoldIsPinpointed) {
     EXPECT_EQ(result.bytes, "");
   }
 }
+
+#ifdef TARVEX_HAS_MAPDRAW
+// The map pictures of the world as the run left it, drawn without a display
+// by the map editor's own code.
+TEST_F(CommandLineTest, ExportMapWritesEachViewOfTheGeneratedWorld) {
+  WriteGame();
+  const std::string terrain = (root_ / "terrain.png").string();
+  const std::string nations = (root_ / "nations.png").string();
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunCommandLine({"--batch", "--game-dir", game_.string(), "--seed", "7", "--set",
+                                     "IsRandomTerain=1", "--export-map", "terrain", terrain, "--export-map",
+                                     "nations", nations},
+                                    out, err, root_ / "bin", {}, ui::ExportMapViewNamed);
+  ASSERT_EQ(status, 0) << err.str();
+  EXPECT_NE(out.str().find("Wrote map terrain to " + terrain), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("Wrote map nations to " + nations), std::string::npos);
+  const QImage picture(QString::fromStdString(terrain));
+  ASSERT_FALSE(picture.isNull());
+  EXPECT_EQ(picture.size(), QSize(2240, 1030));
+  // Each province's square in the colour of the terrain the province table
+  // was written with. The squares at (12, 28) and (15, 30) overlap: a corner
+  // of each that the other leaves free.
+  const std::vector<std::string> table = Lines(ReadFile(game_ / "DB" / "Province.csv"));
+  const std::pair<int, QPoint> provinces[] = {{1, {10, 26}}, {2, {17, 32}}};
+  for (const auto& [id, pixel] : provinces) {
+    const std::size_t at = LineStarting(table, std::to_string(id) + ";");
+    ASSERT_LT(at, table.size()) << id;
+    std::vector<std::string> fields;
+    std::istringstream line(table[at]);
+    for (std::string field; std::getline(line, field, ';');) fields.push_back(field);
+    ASSERT_GT(fields.size(), 11u);
+    const int terrainValue = std::stoi(fields[11]);
+    ASSERT_GE(terrainValue, 0);
+    ASSERT_LT(terrainValue, 5);
+    EXPECT_EQ(picture.pixel(pixel) & 0xFFFFFFu, ui::kTerrainLegend[static_cast<std::size_t>(terrainValue)].rgb) << id;
+  }
+  EXPECT_EQ(QImage(QString::fromStdString(nations)).size(), QSize(2240, 1030));
+}
+
+TEST_F(CommandLineTest, ExportMapIsCheckedBeforeAnythingRuns) {
+  WriteGame();
+  const std::string game = game_.string();
+  struct Case {
+    std::vector<std::string> args;
+    std::string named;
+    bool exporter;
+  };
+  const std::vector<Case> cases = {
+      {{"--batch", "--game-dir", game, "--export-map", "sea", "x.png"}, "\"sea\" is no map view", true},
+      {{"--batch", "--game-dir", game, "--export-map", "Terrain", "x.png"}, "\"Terrain\"", true},
+      {{"--batch", "--game-dir", game, "--export-map", "terrain"}, "--export-map takes VIEW FILE", true},
+      {{"--batch", "--game-dir", game, "--export-map", "terrain", ""}, "expected a file name", true},
+      {{"--batch", "--game-dir", game, "--inspect", "-", "--export-map", "goods", "x.png"}, "--inspect", true},
+      {{"--batch", "--game-dir", game, "--export-map", "goods", "x.png"}, "cannot draw maps", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.args));
+    std::ostringstream out;
+    std::ostringstream err;
+    const int status = RunCommandLine(c.args, out, err, root_ / "bin", {},
+                                      c.exporter ? MapExporter(ui::ExportMapViewNamed) : MapExporter());
+    EXPECT_EQ(status, kExitUsage);
+    EXPECT_NE(err.str().find(c.named), std::string::npos) << err.str();
+    EXPECT_FALSE(fs::exists(game_ / "Backup"));
+  }
+  // Without --batch the windows would open: the export is refused there too.
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunCommandLine({"--game-dir", game, "--export-map", "goods", "x.png"}, out, err, root_ / "bin",
+                                    [](const WindowStart&) { return 0; }, ui::ExportMapViewNamed);
+  EXPECT_EQ(status, kExitUsage);
+  EXPECT_NE(err.str().find("--export-map goes with --batch"), std::string::npos) << err.str();
+}
+
+TEST_F(CommandLineTest, AMapThatCannotBeWrittenIsNamedAndTheOthersAreWritten) {
+  WriteGame();
+  const std::string missing = (root_ / "no-such-folder" / "climate.png").string();
+  const std::string written = (root_ / "religion.png").string();
+  std::ostringstream out;
+  std::ostringstream err;
+  const int status = RunCommandLine({"--batch", "--game-dir", game_.string(), "--export-map", "climate", missing,
+                                     "--export-map", "religion", written},
+                                    out, err, root_ / "bin", {}, ui::ExportMapViewNamed);
+  EXPECT_EQ(status, kExitErrorShown);
+  EXPECT_NE(err.str().find("--export-map climate: cannot write \"" + missing + "\""), std::string::npos) << err.str();
+  EXPECT_TRUE(fs::exists(written));
+  EXPECT_FALSE(fs::exists(missing));
+}
+#endif
 
 }  // namespace
 }  // namespace tarvex

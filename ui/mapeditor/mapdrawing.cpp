@@ -145,4 +145,10 @@ std::string ExportMapView(const Session& session, MapView view, const QString& f
   return {};
 }
 
+std::string ExportMapViewNamed(const Session& session, const std::string& view, const std::filesystem::path& file) {
+  const std::optional<MapView> shown = MapViewByName(view);
+  if (!shown) return "\"" + view + "\" is no map view";
+  return ExportMapView(session, *shown, QString::fromStdString(file.string()));
+}
+
 }  // namespace tarvex::ui

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QString>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -56,5 +57,7 @@ class MapCanvas {
 QImage RenderMapView(const Session& session, MapView view);
 // Writes that picture as a PNG; the reason when it could not, else empty.
 std::string ExportMapView(const Session& session, MapView view, const QString& file);
+// The same for a view named as the command line names it.
+std::string ExportMapViewNamed(const Session& session, const std::string& view, const std::filesystem::path& file);
 
 }  // namespace tarvex::ui
