@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "gamefolder.h"
 #include "gamepaths.h"
 #include "steps.h"
 #include "readers.h"
@@ -16,14 +17,9 @@
 namespace tarvex {
 namespace {
 
-using testing::RecordingUi;
+using testing::ReadBytes;
 
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
+using testing::RecordingUi;
 
 // The raw neighbour list of a province, sea zones included, as the tables
 // store it before the reader filters it.

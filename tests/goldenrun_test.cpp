@@ -16,6 +16,8 @@
 namespace tarvex {
 namespace {
 
+using testing::ReadBytes;
+
 namespace fs = std::filesystem;
 using testing::RecordingUi;
 using testing::TempDir;
@@ -30,13 +32,6 @@ std::string Digest(const std::string& bytes) {
   std::ostringstream text;
   text << std::hex << hash;
   return text.str();
-}
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
 }
 
 using Settings = std::vector<std::pair<std::string, std::string>>;

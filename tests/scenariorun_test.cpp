@@ -16,16 +16,11 @@
 namespace tarvex {
 namespace {
 
+using testing::ReadBytes;
+
 using testing::MakeFreshTempDir;
 using testing::RecordingUi;
 namespace fs = std::filesystem;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::ostringstream bytes;
-  bytes << in.rdbuf();
-  return bytes.str();
-}
 
 std::vector<int> Ids(const std::string& text) {
   std::vector<int> ids;

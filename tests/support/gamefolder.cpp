@@ -30,6 +30,13 @@ std::vector<std::string> SplitCrLf(const std::string& text) {
   return lines;
 }
 
+std::string ReadBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
 std::string Table(const std::vector<std::int32_t>& entries) {
   std::string bytes;
   for (std::int32_t e : entries) {
@@ -101,12 +108,7 @@ void GameFolder::WriteLines(const std::string& relative, const std::vector<std::
   Write(relative, CrLf(lines));
 }
 
-std::string GameFolder::Read(const std::string& relative) const {
-  std::ifstream in(Path(relative), std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string GameFolder::Read(const std::string& relative) const { return ReadBytes(Path(relative)); }
 
 void GameFolder::Remove(const std::string& relative) const { std::filesystem::remove_all(Path(relative)); }
 

@@ -40,6 +40,8 @@ std::string CrLf(const std::vector<std::string>& lines);
 // A text cut at its CR LFs; text after the last CR LF becomes a last line
 // marked "<no line end>", so a missing final line end shows in a comparison.
 std::vector<std::string> SplitCrLf(const std::string& text);
+// The bytes of a file; empty when it cannot be read.
+std::string ReadBytes(const std::filesystem::path& path);
 // 32-bit little-endian entries, as the adjacency tables store them.
 std::string Table(const std::vector<std::int32_t>& entries);
 
