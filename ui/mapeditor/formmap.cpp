@@ -442,8 +442,16 @@ void FormMap::ShowView(MapView view) {
   viewButtons_[static_cast<std::size_t>(view)]->setChecked(true);
   // Nations show the nation list, every other view its legend.
   const MapView legendViews[4] = {MapView::Terrain, MapView::Climate, MapView::Religion, MapView::Goods};
-  for (std::size_t i = 0; i < legends_.size(); ++i) legends_[i]->setVisible(legendViews[i] == view);
-  nationScroll_->setVisible(view == MapView::Nations);
+  // Hide first: with the old and the new bar shown together for a moment the
+  // strip's minimum width is both of theirs, and the window grows to it.
+  for (std::size_t i = 0; i < legends_.size(); ++i) {
+    if (legendViews[i] != view) legends_[i]->hide();
+  }
+  if (view != MapView::Nations) nationScroll_->hide();
+  for (std::size_t i = 0; i < legends_.size(); ++i) {
+    if (legendViews[i] == view) legends_[i]->show();
+  }
+  if (view == MapView::Nations) nationScroll_->show();
   canvas_.DrawView(session_, view);
   image_->update();
   minimap_->update();
