@@ -57,7 +57,10 @@ std::optional<std::uint32_t> ParseSeed(const std::string& text) {
 
 std::unique_ptr<CLI::App> BuildParser(Options& options) {
   auto app = std::make_unique<CLI::App>(
-      "Tarvex Scenario Generator: generates a random world for the game in the game folder.",
+      "Tarvex Scenario Generator: generates a random world for the game in the game folder.\n"
+      "  With windows: TarvexGenerator [--game-dir DIR] [--seed N] [--settings FILE] [--set KEY=VALUE]...\n"
+      "  Batch:        TarvexGenerator --batch [--game-dir DIR] [--seed N] [--settings FILE] [--set KEY=VALUE]...\n"
+      "                                [--backup yes|no] [--inspect FILE | --export-map VIEW FILE...]",
       kProgram);
   app->add_flag("--batch", options.batch,
                 "Run without windows: load the game folder and generate once in the settings' mode "
