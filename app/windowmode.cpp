@@ -2,10 +2,7 @@
 
 #include <QApplication>
 
-#include "backup.h"
-#include "main/formgener.h"
-#include "main/qtuserinterface.h"
-#include "readers.h"
+#include "main/startup.h"
 
 namespace tarvex {
 
@@ -20,15 +17,7 @@ int RunWindows(int& argc, char** argv, const WindowStart& start) {
   session.SettingsFile = start.settingsFile;
   for (const auto& [key, value] : start.overrides) session.OverrideSetting(key, value);
 
-  RunFirstRunBackup(session);
-  LoadSettings(session, true);
-  ui::FormGener form(session);
-  boxes.SetParent(&form);
-  boxes.SetProgressBar(form.progressBar());
-  form.ShowSettings();
-  // Compact and fixed, at the size its layouts need with this font and scale.
-  form.setFixedSize(form.sizeHint());
-  form.show();
+  const auto form = ui::StartMainWindow(session, boxes);
   return QApplication::exec();
 }
 
