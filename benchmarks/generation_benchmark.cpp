@@ -8,23 +8,13 @@
 #include <random>
 
 #include "steps.h"
+#include "quietui.h"
 #include "writers.h"
 #include "generationrun.h"
 #include "readers.h"
 
 namespace tarvex {
 namespace {
-
-// Accepts every box and the preview.
-class QuietUi : public UserInterface {
- public:
-  Button ShowMessage(BoxKind, const std::string&, const std::vector<Button>& buttons) override {
-    return buttons.front();
-  }
-  void Beep() override {}
-  void SetProgress(int) override {}
-  Button ShowPreview(Session&) override { return Button::Ok; }
-};
 
 // The demo folder copied once per process, and a session loaded on it with
 // every map step switched on.

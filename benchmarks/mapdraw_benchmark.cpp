@@ -6,21 +6,12 @@
 #include <memory>
 
 #include "mapdrawing.h"
+#include "quietui.h"
 #include "mapeditor.h"
 #include "readers.h"
 
 namespace tarvex {
 namespace {
-
-class QuietUi : public UserInterface {
- public:
-  Button ShowMessage(BoxKind, const std::string&, const std::vector<Button>& buttons) override {
-    return buttons.front();
-  }
-  void Beep() override {}
-  void SetProgress(int) override {}
-  Button ShowPreview(Session&) override { return Button::Ok; }
-};
 
 // The demo loaded once; reading never writes, so the folder itself serves.
 struct Demo {
