@@ -256,7 +256,7 @@ GROUP1 = [
     ("StartingFunds", 2500, ""),
     ("StartingArmy", 1, ""),
     ("StartingNavy", 10, ""),
-    ("StartingCountrySize", 1, "0 = each nation's own size"),
+    ("StartingCountrySize", 0, "0 = each nation's own size"),
     ("IndivSizeDoubled", 0, ""),
     ("MajorAdvantage", 0, "percent"),
     ("UseHistDiplMatrix", 1, ""),
