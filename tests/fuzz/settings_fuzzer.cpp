@@ -14,6 +14,17 @@ namespace {
 
 using namespace tarvex;
 
+// Each input checks every eighth key, from a start its bytes choose: every key
+// over a few inputs, at an eighth of the cost of all of them per input (the
+// single-key search reads the whole text for each key).
+constexpr std::size_t kKeyStride = 8;
+
+std::size_t FirstCheckedKey(std::string_view text) {
+  std::size_t hash = text.size();
+  for (const char c : text.substr(0, 64)) hash = hash * 31 + static_cast<unsigned char>(c);
+  return hash % kKeyStride;
+}
+
 void CheckKeySearch(std::string_view text) {
   static const std::unordered_map<std::string_view, std::size_t> kIndex = [] {
     std::unordered_map<std::string_view, std::size_t> index;
@@ -30,7 +41,7 @@ void CheckKeySearch(std::string_view text) {
     seen[found->second] = true;
     firstLine[found->second] = line;
   });
-  for (std::size_t i = 0; i < SettingKeys().size(); ++i) {
+  for (std::size_t i = FirstCheckedKey(text); i < SettingKeys().size(); i += kKeyStride) {
     const std::string& key = SettingKeys()[i].name;
     const std::string_view single = FindSettingsKey(text, key);
     // The same line of the same text: its position and length, not only its bytes.
