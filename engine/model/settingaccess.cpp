@@ -8,13 +8,6 @@
 namespace tarvex {
 namespace {
 
-template <typename... Fs>
-struct Overloaded : Fs... {
-  using Fs::operator()...;
-};
-template <typename... Fs>
-Overloaded(Fs...) -> Overloaded<Fs...>;
-
 // The key table hands out references for reading and writing alike; reading
 // through it never changes the record.
 SettingFieldRef ConstField(const SettingKey& key, const TGenSettings& settings) {

@@ -184,6 +184,14 @@ enum class SettingKind {
   Int8List,
 };
 
+// Visitor of a SettingFieldRef from one lambda per kind of field.
+template <typename... Fs>
+struct Overloaded : Fs... {
+  using Fs::operator()...;
+};
+template <typename... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
+
 using SettingFieldRef =
     std::variant<std::int8_t*, std::int16_t*, bool*, std::string*, std::span<std::string>,
                  std::span<std::int16_t>, std::span<std::int8_t>>;

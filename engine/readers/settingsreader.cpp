@@ -10,13 +10,6 @@
 namespace tarvex {
 namespace {
 
-template <typename... Fs>
-struct Overloaded : Fs... {
-  using Fs::operator()...;
-};
-template <typename... Fs>
-Overloaded(Fs...) -> Overloaded<Fs...>;
-
 template <typename T>
 int LastIndex(std::span<T> items) {
   return static_cast<int>(items.size()) - 1;
