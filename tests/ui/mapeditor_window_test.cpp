@@ -501,6 +501,35 @@ TEST(MapEditorWindow, RightClickMinimapAndNationListMoveTheMap) {
   EXPECT_EQ(w.form->ScrollPosition(), QPoint(0, 0));
 }
 
+// A name longer than its 104-pixel column ends in an ellipsis; the list's
+// tooltip gives every name whole, the game's Windows-1252 text included.
+TEST(MapEditorWindow, NationListShortensLongNamesAndNamesThemWhole) {
+  MapWindow w;
+  w.nation(2).Name = "Grand Duchy of Vr\xE5lstadt and the Northern Marches";
+  w.Open();
+  w.Press("SpeedButtonNations");
+  QWidget* list = w.Find<QWidget>("PanelNations");
+  auto* longName = w.Find<QLabel>("LabelNation2");
+  EXPECT_TRUE(longName->text().startsWith("  BBB: Grand"));
+  EXPECT_TRUE(longName->text().endsWith(QChar(0x2026)));
+  EXPECT_LE(longName->fontMetrics().horizontalAdvance(longName->text()), longName->contentsRect().width());
+  EXPECT_EQ(w.Find<QLabel>("LabelNation1")->text(), "  AAA: Aland");
+
+  const struct {
+    QPoint at;
+    QString tip;
+  } cases[] = {
+      {{10, 20}, QString::fromUtf8("BBB: Grand Duchy of Vr\u00E5lstadt and the Northern Marches")},
+      {{110, 5}, "CCC: Calmar"},
+  };
+  for (const auto& c : cases) {
+    QHelpEvent help(QEvent::ToolTip, c.at, list->mapToGlobal(c.at));
+    QApplication::sendEvent(list, &help);
+    EXPECT_EQ(QToolTip::text(), c.tip);
+    QToolTip::hideText();
+  }
+}
+
 TEST(MapEditorWindow, FloatingBarsTuckAwayAndComeBack) {
   MapWindow w;
   w.Open();

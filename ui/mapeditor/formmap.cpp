@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QToolTip>
 
 #include "gametext.h"
 
@@ -427,13 +428,24 @@ void FormMap::LayOutNationList() {
     }
     const TNation& nation = world.Nations[static_cast<std::size_t>(i)];
     label->setGeometry((i - 1) / 2 * 104, (i - 1) % 2 * 17, 103, 17);
-    label->setText(FromGameText("  " + nation.Tag + ": " + nation.Name));
+    // The columns are 104 pixels whatever the font: a long name ends in "..."
+    // rather than being cut mid-letter, and the tooltip gives it whole.
+    const QString text = FromGameText("  " + nation.Tag + ": " + nation.Name);
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, label->contentsRect().width()));
     QPalette palette = label->palette();
     palette.setColor(QPalette::Window, Rgb(kSilver));
     palette.setColor(QPalette::WindowText, Rgb(NationColour(i)));
     label->setPalette(palette);
     label->show();
   }
+}
+
+QString FormMap::NationListHint(QPoint at) const {
+  const World& world = session_.world;
+  const int n = NationAtListPixel(world, at.x(), at.y());
+  if (n == 0) return {};
+  const TNation& nation = world.Nations[static_cast<std::size_t>(n)];
+  return FromGameText(nation.Tag + ": " + nation.Name);
 }
 
 void FormMap::ShowView(MapView view) {
@@ -539,6 +551,15 @@ bool FormMap::eventFilter(QObject* watched, QEvent* event) {
     PlaceMinimapFrame();
   } else if (watched == nationPanel_ && event->type() == QEvent::MouseButtonPress) {
     NationListClicked(static_cast<QMouseEvent*>(event)->position().toPoint());
+    return true;
+  } else if (watched == nationPanel_ && event->type() == QEvent::ToolTip) {
+    const auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = NationListHint(help->pos());
+    if (text.isEmpty()) {
+      QToolTip::hideText();
+    } else {
+      QToolTip::showText(help->globalPos(), text, nationPanel_);
+    }
     return true;
   }
   return QDialog::eventFilter(watched, event);

@@ -103,6 +103,8 @@ class FormMap : public QDialog {
   void MapReleased(QPoint at, Qt::MouseButton button);
   void MinimapClicked(QPoint at);
   void NationListClicked(QPoint at);
+  // The whole "TAG: Name" of the nation under a point of the list; empty for none.
+  QString NationListHint(QPoint at) const;
   void SetToolCode(int code);
 
   // Selection mode.
