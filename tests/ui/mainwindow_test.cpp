@@ -336,6 +336,14 @@ TEST(MainWindow, MajorsTextClearsTheMapChoiceOnEveryKeystroke) {
   QTest::keyClick(majors, Qt::Key_Backspace);
   EXPECT_TRUE(w.t.world().MajorSet.none());
   EXPECT_EQ(w.s().SpecifiedMajors, "AAA;BBB");
+  // The text is the game's Windows-1252 both ways: 0x80 is the euro sign,
+  // which Latin-1 would show as a control character.
+  // QTest types ASCII only; a pasted euro sign goes through the same change.
+  majors->insert(QString(";%1X").arg(QChar(0x20AC)));
+  EXPECT_EQ(w.s().SpecifiedMajors, "AAA;BBB;\x80X");
+  w.s().SpecifiedMajors = "\x80\x9CZ";
+  w.form->ShowSettings();
+  EXPECT_EQ(majors->text(), QString("%1%2Z").arg(QChar(0x20AC)).arg(QChar(0x0153)));
 }
 
 TEST(MainWindow, GeneralSettingsStoresOnOkOnly) {

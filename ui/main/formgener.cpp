@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "gamepaths.h"
+#include "gametext.h"
 #include "generationrun.h"
 #include "presetfile.h"
 #include "qtuserinterface.h"
@@ -237,7 +238,7 @@ void FormGener::GeneralSettingsCommand() { basic_->Edit(session_); }
 void FormGener::SelectMajors() {
   if (!map_->SelectMajors() || majorsText_ == nullptr) return;
   // Through the text's own change rule, which runs only when the text differs.
-  majorsText_->setText(QString::fromLatin1(session_.GenSettings.SpecifiedMajors.c_str()));
+  majorsText_->setText(FromGameText(session_.GenSettings.SpecifiedMajors));
 }
 
 bool FormGener::eventFilter(QObject* watched, QEvent* event) {

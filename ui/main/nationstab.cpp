@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "gametext.h"
 #include "tabs.h"
 #include "windowcommands.h"
 
@@ -44,13 +45,13 @@ void BuildMajors(SettingBinder& b, QGroupBox* group, std::function<void()> selec
   Session& session = b.session();
   b.AddShow([majors, &session] {
     const QSignalBlocker block(majors);
-    majors->setText(QString::fromLatin1(session.GenSettings.SpecifiedMajors.c_str()));
+    majors->setText(FromGameText(session.GenSettings.SpecifiedMajors));
   });
   // Every change of the text drops the majors chosen on the map, and the run
   // matches the tags again.
   QObject::connect(majors, &QLineEdit::textChanged, majors, [&session](const QString& text) {
     session.world.MajorSet.reset();
-    session.GenSettings.SpecifiedMajors = text.toLatin1().toStdString();
+    session.GenSettings.SpecifiedMajors = ToGameText(text);
   });
 
   layout->addWidget(random, 0, 0);

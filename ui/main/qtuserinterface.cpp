@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "gametext.h"
+
 namespace tarvex::ui {
 namespace {
 
@@ -29,7 +31,7 @@ QMessageBox::Icon IconOf(BoxKind kind) {
 
 // The engine's texts are Windows-1252 with CR LF line ends.
 QString DisplayText(const std::string& text) {
-  QString shown = QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+  QString shown = FromGameText(text);
   shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   return shown;
 }
