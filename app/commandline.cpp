@@ -19,6 +19,7 @@
 #include "gamepaths.h"
 #include "generationrun.h"
 #include "inspect.h"
+#include "mapeditor.h"
 #include "readers.h"
 #include "session.h"
 #include "settings.h"
@@ -350,8 +351,7 @@ std::vector<MapExport> SplitExports(const std::vector<std::string>& values) {
   std::vector<MapExport> exports;
   if (values.size() % 2 != 0) throw UsageError{"--export-map takes VIEW FILE: a view and a file name"};
   for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
-    const std::vector<std::string>& names = MapViewNames();
-    if (std::find(names.begin(), names.end(), values[i]) == names.end()) {
+    if (std::find(kMapViewNames.begin(), kMapViewNames.end(), values[i]) == kMapViewNames.end()) {
       throw UsageError{"--export-map: \"" + values[i] +
                        "\" is no map view; the views are terrain, climate, goods, religion and nations"};
     }
@@ -362,11 +362,6 @@ std::vector<MapExport> SplitExports(const std::vector<std::string>& values) {
 }
 
 }  // namespace
-
-const std::vector<std::string>& MapViewNames() {
-  static const std::vector<std::string> kNames = {"terrain", "climate", "goods", "religion", "nations"};
-  return kNames;
-}
 
 std::string Usage() {
   Options options;

@@ -34,8 +34,6 @@ struct Session;
 // could not, else empty.
 using MapExporter =
     std::function<std::string(const Session&, const std::string& view, const std::filesystem::path& file)>;
-// The views --export-map takes, in the order the map editor shows them.
-const std::vector<std::string>& MapViewNames();
 
 // Runs the program on `args` (the arguments after the program name). Results
 // go to `out`, message boxes and usage errors to `err`. Without --game-dir the

@@ -18,6 +18,10 @@ inline constexpr int kMinimapWidth = 153;
 inline constexpr int kMinimapHeight = 79;
 inline constexpr int kMajorSlots = 8;
 
+// The map editor's views in the order it shows them, by the names the command
+// line's --export-map takes.
+inline constexpr std::array<const char*, 5> kMapViewNames = {"terrain", "climate", "goods", "religion", "nations"};
+
 struct MapPixel {
   int x = 0;
   int y = 0;

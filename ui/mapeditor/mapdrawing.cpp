@@ -10,8 +10,6 @@ namespace tarvex::ui {
 namespace {
 
 constexpr QRgb kMinimapSea = 0xFF5078A0;
-constexpr std::array<const char*, kMapViewCount> kViewNames = {"terrain", "climate", "goods", "religion",
-                                                               "nations"};
 
 QColor Rgb(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)); }
 
@@ -51,13 +49,13 @@ const TProvince& ProvinceAt(const Session& session, int index) {
 }  // namespace
 
 std::optional<MapView> MapViewByName(const std::string& name) {
-  for (std::size_t i = 0; i < kViewNames.size(); ++i) {
-    if (name == kViewNames[i]) return static_cast<MapView>(i);
+  for (std::size_t i = 0; i < kMapViewNames.size(); ++i) {
+    if (name == kMapViewNames[i]) return static_cast<MapView>(i);
   }
   return std::nullopt;
 }
 
-const char* MapViewName(MapView view) { return kViewNames[static_cast<std::size_t>(view)]; }
+const char* MapViewName(MapView view) { return kMapViewNames[static_cast<std::size_t>(view)]; }
 
 std::uint32_t ProvinceColour(const TProvince& p, MapView view) {
   switch (view) {

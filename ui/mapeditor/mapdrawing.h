@@ -11,12 +11,13 @@
 #include <string>
 
 #include "mapcolours.h"
+#include "mapeditor.h"
 #include "session.h"
 
 namespace tarvex::ui {
 
 enum class MapView { Terrain, Climate, Goods, Religion, Nations };
-inline constexpr int kMapViewCount = 5;
+inline constexpr int kMapViewCount = static_cast<int>(kMapViewNames.size());
 
 // The view's name on the command line: terrain, climate, goods, religion,
 // nations; nullopt for any other text.
