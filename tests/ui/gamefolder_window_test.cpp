@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QSlider>
 #include <QTemporaryDir>
@@ -176,6 +177,22 @@ TEST_F(GameFolderWindows, AboutShowsTheVersion) {
   });
   about->trigger();
   EXPECT_TRUE(shown.contains(QString("Tarvex Scenario Generator ") + kTarvexVersion)) << shown.toStdString();
+}
+
+TEST_F(GameFolderWindows, RunRefusesAFolderWhoseNamesDifferOnlyInCase) {
+  GameFolder game;
+  game.Write("DB/province.csv", "another province table\r\n");
+  Window w(game.Dir());
+  const std::string before = game.Read("DB/Province.csv");
+  QTest::mouseClick(w.form->findChild<QPushButton*>("SpeedButton1"), Qt::LeftButton);
+  const std::vector<std::string> errors = w.t.ui.Errors();
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find("\"" + DisplayPath(game.Path("DB/Province.csv")) + "\" and \"" +
+                           DisplayPath(game.Path("DB/province.csv")) + "\""),
+            std::string::npos)
+      << errors[0];
+  EXPECT_EQ(game.Read("DB/Province.csv"), before);
+  EXPECT_FALSE(fs::exists(game.Path("Scenarios/testworld.eug")));
 }
 
 }  // namespace
