@@ -33,8 +33,11 @@ namespace {
 constexpr const char* kProgram = "TarvexGenerator";
 
 #ifdef TARVEX_HAS_WINDOWS
+constexpr const char* kWindowsUsage =
+    "  With windows: TarvexGenerator [--game-dir DIR] [--seed N] [--settings FILE] [--set KEY=VALUE]...\n";
 constexpr const char* kBuildNote = "";
 #else
+constexpr const char* kWindowsUsage = "";
 constexpr const char* kBuildNote =
     "\n  This build has no windows (it was built without Qt): it runs with --batch only and cannot draw maps.";
 #endif
@@ -67,9 +70,9 @@ std::optional<std::uint32_t> ParseSeed(const std::string& text) {
 
 std::unique_ptr<CLI::App> BuildParser(Options& options) {
   auto app = std::make_unique<CLI::App>(
-      "Tarvex Scenario Generator: generates a random world for the game in the game folder.\n"
-      "  With windows: TarvexGenerator [--game-dir DIR] [--seed N] [--settings FILE] [--set KEY=VALUE]...\n"
-      "  Batch:        TarvexGenerator --batch [--game-dir DIR] [--seed N] [--settings FILE] [--set KEY=VALUE]...\n"
+      "Tarvex Scenario Generator: generates a random world for the game in the game folder.\n" +
+          std::string(kWindowsUsage) +
+          "  Batch:        TarvexGenerator --batch [--game-dir DIR] [--seed N] [--settings FILE] [--set KEY=VALUE]...\n"
       "                                [--backup yes|no] [--inspect FILE | --export-map VIEW FILE...]" +
           std::string(kBuildNote),
       kProgram);
@@ -122,7 +125,7 @@ std::unique_ptr<CLI::App> BuildParser(Options& options) {
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   app->footer(
       "Exit status: 0 no error was shown, 1 an error was shown or the JSON could not be\n"
-      "written, 2 the command line was wrong.");
+      "written, 2 the command line was wrong or --batch found no game folder.");
   return app;
 }
 

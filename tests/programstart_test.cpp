@@ -97,10 +97,13 @@ TEST(ProgramStart, TheHelpSaysWhetherTheBuildHasWindows) {
   EXPECT_EQ(help.status, kExitOk);
   EXPECT_NE(help.out.find("--version"), std::string::npos) << help.out;
   const bool saysBatchOnly = help.out.find("This build has no windows") != std::string::npos;
+  const bool showsWindowsUsage = help.out.find("With windows:") != std::string::npos;
 #ifdef TARVEX_HAS_WINDOWS
   EXPECT_FALSE(saysBatchOnly) << help.out;
+  EXPECT_TRUE(showsWindowsUsage) << help.out;
 #else
   EXPECT_TRUE(saysBatchOnly) << help.out;
+  EXPECT_FALSE(showsWindowsUsage) << help.out;
   // Built without Qt there is no launcher and no map drawing.
   GameFolder game;
   const Result windows = RunProgram({"--game-dir", game.Dir().string()}, program.path());
