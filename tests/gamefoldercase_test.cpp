@@ -53,6 +53,9 @@ TEST(GamePath, FindsEachPartUnderItsOwnSpellingAndMakesNewOnesTheToolsWay) {
       {"\\DB\\PROVINCE.CSV.bak", root / "db" / "PROVINCE.CSV.bak"},  // a longer name is another name
   };
   for (const Case& c : cases) EXPECT_EQ(GamePath(root, c.fragment), c.expected) << c.fragment;
+  // A file name joined to a folder the same way.
+  EXPECT_EQ(EntryIn(root / "db", "Province.csv"), root / "db" / "PROVINCE.CSV");
+  EXPECT_EQ(EntryIn(root / "db", "Revolt.txt"), root / "db" / "Revolt.txt");
 }
 
 TEST(GamePath, TwoSpellingsTakeTheExactOneOrNeither) {

@@ -65,6 +65,11 @@ std::filesystem::path ResolveEntry(const std::filesystem::path& dir, std::string
   return dir / std::filesystem::path(match);
 }
 
+std::filesystem::path EntryIn(const std::filesystem::path& dir, std::string_view name) {
+  bool found = false;
+  return ResolveEntry(dir, name, found);
+}
+
 std::vector<CaseClash> FindCaseClashes(const std::filesystem::path& dir, const std::vector<std::string_view>& names) {
   std::vector<std::string> entries = EntryNames(dir);
   if (!names.empty()) {

@@ -21,6 +21,10 @@ bool SameIgnoringCase(std::string_view a, std::string_view b);
 // either was there; when none or several match, the result is `dir` / `name`.
 std::filesystem::path ResolveEntry(const std::filesystem::path& dir, std::string_view name, bool& found);
 
+// The same without telling whether it was found: `dir` / `name` for a folder
+// the game may spell otherwise (a copy into or out of DB\ by file name).
+std::filesystem::path EntryIn(const std::filesystem::path& dir, std::string_view name);
+
 // Two entries of one folder whose names differ only in case.
 struct CaseClash {
   std::filesystem::path first;
