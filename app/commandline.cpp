@@ -20,15 +20,27 @@
 #include "generationrun.h"
 #include "inspect.h"
 #include "mapeditor.h"
+#include "pathcase.h"
 #include "readers.h"
 #include "session.h"
 #include "settings.h"
+#include "tarvexversion.h"
 #include "textencoding.h"
 
 namespace tarvex {
 namespace {
 
 constexpr const char* kProgram = "TarvexGenerator";
+
+#ifdef TARVEX_HAS_WINDOWS
+constexpr const char* kWindowsUsage =
+    "  With windows: TarvexGenerator [--game-dir DIR] [--seed N] [--settings FILE] [--set KEY=VALUE]...\n";
+constexpr const char* kBuildNote = "";
+#else
+constexpr const char* kWindowsUsage = "";
+constexpr const char* kBuildNote =
+    "\n  This build has no windows (it was built without Qt): it runs with --batch only and cannot draw maps.";
+#endif
 
 struct Options {
   bool batch = false;
@@ -58,11 +70,13 @@ std::optional<std::uint32_t> ParseSeed(const std::string& text) {
 
 std::unique_ptr<CLI::App> BuildParser(Options& options) {
   auto app = std::make_unique<CLI::App>(
-      "Tarvex Scenario Generator: generates a random world for the game in the game folder.\n"
-      "  With windows: TarvexGenerator [--game-dir DIR] [--seed N] [--settings FILE] [--set KEY=VALUE]...\n"
-      "  Batch:        TarvexGenerator --batch [--game-dir DIR] [--seed N] [--settings FILE] [--set KEY=VALUE]...\n"
-      "                                [--backup yes|no] [--inspect FILE | --export-map VIEW FILE...]",
+      "Tarvex Scenario Generator: generates a random world for the game in the game folder.\n" +
+          std::string(kWindowsUsage) +
+          "  Batch:        TarvexGenerator --batch [--game-dir DIR] [--seed N] [--settings FILE] [--set KEY=VALUE]...\n"
+      "                                [--backup yes|no] [--inspect FILE | --export-map VIEW FILE...]" +
+          std::string(kBuildNote),
       kProgram);
+  app->set_version_flag("--version", std::string(kProgram) + " " + kTarvexVersion, "Print the version and stop");
   app->add_flag("--batch", options.batch,
                 "Run without windows: load the game folder and generate once in the settings' mode "
                 "(without it the windows open)");
@@ -111,7 +125,7 @@ std::unique_ptr<CLI::App> BuildParser(Options& options) {
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
   app->footer(
       "Exit status: 0 no error was shown, 1 an error was shown or the JSON could not be\n"
-      "written, 2 the command line was wrong.");
+      "written, 2 the command line was wrong or --batch found no game folder.");
   return app;
 }
 
@@ -382,6 +396,9 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     } catch (const CLI::CallForHelp&) {
       out << parser->help();
       return kExitOk;
+    } catch (const CLI::CallForVersion& e) {
+      out << e.what() << "\n";
+      return kExitOk;
     } catch (const CLI::ExtrasError& e) {
       std::string message = e.what();
       const auto remaining = parser->remaining();
@@ -399,7 +416,11 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     if (!exports.empty()) {
       if (!options.batch) throw UsageError{"--export-map goes with --batch"};
       if (!options.inspect.empty()) throw UsageError{"--export-map draws a generated world; --inspect generates none"};
+#ifdef TARVEX_HAS_WINDOWS
       if (!exportMap) throw UsageError{"--export-map: this program cannot draw maps"};
+#else
+      if (!exportMap) throw UsageError{"--export-map: this build has no Qt and cannot draw maps; use a build with windows"};
+#endif
     }
     options.backupGiven = parser->get_option("--backup")->count() > 0;
     overrides = SplitOverrides(options.sets);
@@ -413,7 +434,16 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
       GameFolder(options.gameDir.empty() ? executableDir : std::filesystem::path(options.gameDir));
   const std::filesystem::path settingsFile =
       options.settings.empty() ? std::filesystem::path() : std::filesystem::absolute(options.settings);
-  if (!options.batch) return launchWindows(WindowStart{gameDir, seed, overrides, settingsFile});
+  if (!options.batch) {
+    return launchWindows(WindowStart{gameDir, seed, overrides, settingsFile, !options.gameDir.empty()});
+  }
+  // An installed program does not lie in a game folder: say what is wanted
+  // rather than name the first file missing.
+  if (options.gameDir.empty() && !IsGameFolder(gameDir)) {
+    err << kProgram << ": \"" << DisplayPath(gameDir) << "\", the folder of this program, is no game folder. "
+        << kGameFolderDescription << " Give it with --game-dir DIR.\n";
+    return kExitUsage;
+  }
 
   // Inspecting only reads: it backs up only when --backup yes says so.
   const bool inspecting = !options.inspect.empty();
@@ -427,6 +457,10 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   session.FixedSeed = seed;
   for (const auto& [key, value] : overrides) session.OverrideSetting(key, value);
 
+  if (!CheckGameFolderCase(ui, session.GameDir)) {
+    err << kProgram << ": the game folder's names are ambiguous; nothing was read or generated.\n";
+    return kExitErrorShown;
+  }
   // What the main window's creation does, without the windows. Once the
   // Backup folder exists the backup step asks nothing and copies in the files
   // it lacks, whatever the answer: an inspection that may not back up skips it.

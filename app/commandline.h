@@ -24,6 +24,9 @@ struct WindowStart {
   std::optional<std::uint32_t> seed;
   std::vector<std::pair<std::string, std::string>> overrides;  // already Windows-1252
   std::filesystem::path settingsFile;                           // empty: Config\TarvexGener.csv
+  // --game-dir named the folder; else gameDir is the program's own folder,
+  // which for an installed program is no game folder.
+  bool gameDirGiven = false;
 };
 // Opens the windows and returns the exit status when they close.
 using WindowLauncher = std::function<int(const WindowStart&)>;
@@ -37,7 +40,8 @@ using MapExporter =
 
 // Runs the program on `args` (the arguments after the program name). Results
 // go to `out`, message boxes and usage errors to `err`. Without --game-dir the
-// game folder is `executableDir`, whatever the working directory. Without
+// game folder is `executableDir`, whatever the working directory; a batch run
+// refuses it when it is no game folder (the windows ask for one). Without
 // --batch the windows open through `launchWindows`; without a launcher that
 // is a usage error. --export-map draws through `exportMap`; without one it is
 // a usage error.

@@ -6,8 +6,10 @@
 #include <vector>
 
 #include "commandline.h"
+#ifdef TARVEX_HAS_WINDOWS
 #include "mapdrawing.h"
 #include "windowmode.h"
+#endif
 
 namespace {
 
@@ -25,11 +27,17 @@ std::filesystem::path ExecutableDir(const char* argv0) {
 int main(int argc, char** argv) {
   try {
     const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    return tarvex::RunCommandLine(args, std::cout, std::cerr, ExecutableDir(argc > 0 ? argv[0] : nullptr),
-                                  [&argc, argv](const tarvex::WindowStart& start) {
-                                    return tarvex::RunWindows(argc, argv, start);
-                                  },
-                                  tarvex::ui::ExportMapViewNamed);
+    const std::filesystem::path programDir = ExecutableDir(argc > 0 ? argv[0] : nullptr);
+#ifdef TARVEX_HAS_WINDOWS
+    return tarvex::RunCommandLine(
+        args, std::cout, std::cerr, programDir,
+        [&argc, argv](const tarvex::WindowStart& start) { return tarvex::RunWindows(argc, argv, start); },
+        tarvex::ui::ExportMapViewNamed);
+#else
+    // Built without Qt: no launcher and no map drawing, which the command
+    // line reports as such.
+    return tarvex::RunCommandLine(args, std::cout, std::cerr, programDir);
+#endif
   } catch (const std::exception& e) {
     std::cerr << "TarvexGenerator: " << e.what() << "\n";
     return 1;

@@ -294,8 +294,11 @@ TEST_F(CommandLineTest, HelpPrintsUsageOnStandardOutput) {
     EXPECT_NE(result.out.find("--set KEY=VALUE "), std::string::npos);
     EXPECT_EQ(result.out.find("KEY=VALUE ..."), std::string::npos);
     EXPECT_NE(result.out.find("repeat --set for each key: --set A=1 --set B=2"), std::string::npos);
-    // Both ways to start the program, so a user sees that --batch is optional.
+    // Both ways to start the program, so a user sees that --batch is optional
+    // (a build without Qt has one way only).
+#ifdef TARVEX_HAS_WINDOWS
     EXPECT_NE(result.out.find("With windows: TarvexGenerator [--game-dir DIR]"), std::string::npos);
+#endif
     EXPECT_NE(result.out.find("Batch:        TarvexGenerator --batch"), std::string::npos);
     EXPECT_FALSE(fs::exists(game_ / "Backup"));
   }

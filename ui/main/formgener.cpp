@@ -6,9 +6,11 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "gamefoldermenu.h"
 #include "gamepaths.h"
 #include "gametext.h"
 #include "generationrun.h"
+#include "pathcase.h"
 #include "presetfile.h"
 #include "qtuserinterface.h"
 #include "readers.h"
@@ -159,6 +161,8 @@ void FormGener::BuildMenus() {
   connect(Item(file, "SaveSettingsAs1", "Save settings as...",
                "Save all settings as they are now into a settings file of your choice (a preset).", false),
           &QAction::triggered, this, &FormGener::SaveSettingsCommand);
+  new GameFolderMenu(*this, session_, file);
+  AddHelpMenu(this, bar);
 }
 
 void FormGener::ApplyLayout(const ModeLayout& layout) {
@@ -249,6 +253,7 @@ bool FormGener::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormGener::Run() {
+  if (!CheckGameFolderCase(session_.ui, session_.GameDir)) return;
   run_->setEnabled(false);
   const RunReport report = RunGeneration(session_);
   run_->setEnabled(true);

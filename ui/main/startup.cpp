@@ -1,17 +1,21 @@
 #include "main/startup.h"
 
 #include "backup.h"
+#include "main/gamefoldermenu.h"
+#include "pathcase.h"
 #include "readers.h"
 
 namespace tarvex::ui {
 
 std::unique_ptr<FormGener> StartMainWindow(Session& session, QtUserInterface& boxes) {
-  RunFirstRunBackup(session);
+  // A folder whose names clash gets no backup; a run refuses it.
+  if (CheckGameFolderCase(session.ui, session.GameDir)) RunFirstRunBackup(session);
   LoadSettings(session, true);
   auto form = std::make_unique<FormGener>(session);
   boxes.SetParent(form.get());
   boxes.SetProgressBar(form->progressBar());
   form->ShowSettings();
+  form->setWindowTitle(GameFolderTitle(session.GameDir));
   // Compact and fixed, at the size its layouts need with this font and scale.
   form->setFixedSize(form->sizeHint());
   form->show();
