@@ -7,6 +7,7 @@
 
 #include "mapdrawing.h"
 #include "quietui.h"
+#include "mapedits.h"
 #include "mapeditor.h"
 #include "readers.h"
 

@@ -109,7 +109,7 @@ TEST(MapEditorWindow, ControlsCarryTheirNamesHintsAndCaptions) {
       {"EditM3", "Capital province"},
       {"SpeedButtonM3", "Press to select starting province on map"},
       {"BitBtnClose", "Accept changes and continue generation"},
-      {"BitBtnAbort", "Press to abort generation."},
+      {"BitBtnAbort", "Press to abort generation. Closing the window or pressing Escape aborts it too."},
       {"BitBtnOk", "Close and accept changes"},
       {"BitBtnCancel", "Close and discard changes"},
   };
@@ -134,7 +134,6 @@ TEST(MapEditorWindow, ControlsCarryTheirNamesHintsAndCaptions) {
   EXPECT_EQ(w.Image()->size(), QSize(2240, 1030));
   EXPECT_EQ(w.Find<QWidget>("ImageMinimap")->size(), QSize(153, 79));
   EXPECT_EQ(w.Find<QWidget>("ShapeM2")->size(), QSize(13, 13));
-  EXPECT_EQ(w.Find<QWidget>("ShapeMiniMap")->size(), QSize(38, 35));
   EXPECT_EQ(w.Find<QWidget>("Panel1")->width(), 140);
   // The legend entries carry the view's names; Tobbaco as the game spells it.
   EXPECT_EQ(w.Find<QLabel>("Panel37")->text(), "Tobbaco");

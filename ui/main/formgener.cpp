@@ -7,7 +7,7 @@
 #include <QVBoxLayout>
 
 #include "gamepaths.h"
-#include "gametext.h"
+#include "common/gametext.h"
 #include "generationrun.h"
 #include "presetfile.h"
 #include "qtuserinterface.h"

@@ -11,16 +11,9 @@ namespace {
 
 constexpr QRgb kMinimapSea = 0xFF5078A0;
 
-QColor Rgb(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)); }
-
 template <std::size_t N>
 std::uint32_t ColourOf(const std::array<LegendEntry, N>& table, int item) {
   return item >= 0 && item < static_cast<int>(N) ? table[static_cast<std::size_t>(item)].rgb : kBlack;
-}
-
-bool IsOutlined(const TProvince& p, MapView view) {
-  if (view == MapView::Goods) return p.Goods == kIvoryGoods || p.Goods == kSugarGoods;
-  return view == MapView::Nations && p.Owner <= 0;
 }
 
 // The 6 x 6 square from (x - 3, y - 3) to (x + 2, y + 2) and the 2 x 2 minimap
@@ -53,6 +46,11 @@ std::optional<MapView> MapViewByName(const std::string& name) {
     if (name == kMapViewNames[i]) return static_cast<MapView>(i);
   }
   return std::nullopt;
+}
+
+bool IsOutlined(const TProvince& p, MapView view) {
+  if (view == MapView::Goods) return p.Goods == kIvoryGoods || p.Goods == kSugarGoods;
+  return view == MapView::Nations && p.Owner <= 0;
 }
 
 const char* MapViewName(MapView view) { return kMapViewNames[static_cast<std::size_t>(view)]; }
