@@ -33,10 +33,16 @@ void LegendEntryPanel::mousePressEvent(QMouseEvent* event) {
 
 void LegendEntryPanel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
-  if (!dotted_) return;
-  // Ivory's black dot, as its squares on the map carry it.
   QPainter painter(this);
-  painter.fillRect(4, height() / 2 - 1, 3, 3, Qt::black);
+  // Ivory's black dot, as its squares on the map carry it.
+  if (dotted_) painter.fillRect(4, height() / 2 - 1, 3, 3, Qt::black);
+  // Switched off, the entry fades, so it does not look like a live button.
+  if (!isEnabled()) painter.fillRect(rect(), QColor(255, 255, 255, 150));
+}
+
+void LegendEntryPanel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange) setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
 }
 
 LegendBar::LegendBar(const LegendBarTable& table, QWidget* parent)

@@ -27,6 +27,7 @@ class LegendEntryPanel : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   int value_;

@@ -172,8 +172,9 @@ void MapImage::paintEvent(QPaintEvent* event) {
     painter.fillRect(target, Qt::white);
     return;
   }
-  // At 100 % the picture itself, pixel for pixel as it is exported.
-  if (geometry_.ZoomPercent() == 100) {
+  // At 100 % on a screen of its own scale the picture itself, pixel for
+  // pixel as it is exported; a scaled screen gets it drawn at its scale.
+  if (geometry_.ZoomPercent() == 100 && devicePixelRatioF() == 1.0) {
     painter.drawImage(target.topLeft(), canvas_.map(), target);
     return;
   }
