@@ -757,6 +757,10 @@ TEST(MapEditorWindow, ZoomLevelShowsAndFollowsTheStandardKeys) {
   QTest::keySequence(w.form.get(), QKeySequence(QKeySequence::ZoomOut));
   QTest::keySequence(w.form.get(), QKeySequence(QKeySequence::ZoomOut));
   EXPECT_EQ(label->text(), "75 %");
+  QTest::keyClick(w.form.get(), Qt::Key_Equal, Qt::ControlModifier);  // "+" without Shift
+  EXPECT_EQ(label->text(), "100 %");
+  QTest::keyClick(w.form.get(), Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(label->text(), "75 %");
   for (int i = 0; i < 4; ++i) w.Press("SpeedButtonZoomOut");
   EXPECT_EQ(label->text(), "50 %");
   for (int i = 0; i < 9; ++i) w.Press("SpeedButtonZoomIn");

@@ -188,7 +188,10 @@ void FormMap::BuildActions() {
   redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
   auto* zoomIn = new QAction("Zoom in", this);
   zoomIn->setObjectName("ActionZoomIn");
-  zoomIn->setShortcuts(QKeySequence::ZoomIn);
+  // Ctrl+= too: "+" needs Shift on many keyboards.
+  QList<QKeySequence> zoomInKeys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+  zoomInKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+  zoomIn->setShortcuts(zoomInKeys);
   connect(zoomIn, &QAction::triggered, this, [this] { ZoomStep(1); });
   auto* zoomOut = new QAction("Zoom out", this);
   zoomOut->setObjectName("ActionZoomOut");

@@ -218,7 +218,6 @@ MinimapImage::MinimapImage(const MapCanvas& canvas, QWidget* parent) : QWidget(p
   setCursor(Qt::PointingHandCursor);
   frame_ = new OutlineShape(Qt::SolidLine, this);
   frame_->setObjectName("ShapeMiniMap");
-  frame_->setGeometry(0, 0, 38, 35);
 }
 
 void MinimapImage::PlaceFrame(const MapRectangle& frame) {
