@@ -19,8 +19,9 @@ namespace {
 
 constexpr int kMarkerSize = 13;
 constexpr int kMarkerOffset = 7;
-// The ring stands this far outside the province's square.
-constexpr int kRingGap = 4;
+// The ring stands this far outside the province's square, and so outside a
+// capital marker on it.
+constexpr int kRingGap = 5;
 
 // An outline without fill that lets every mouse event through to the map.
 class OutlineShape : public QWidget {
