@@ -1,12 +1,20 @@
 // How long the map editor's pictures take on the demo world (824 provinces,
-// the five special ones and their borders): a full redraw of each view, the
-// adjacency lines, and the repaint of a selection with its redraw.
+// the five special ones and their borders): a full redraw of each view at
+// 100 %, a window's worth of the map drawn at each zoom, the adjacency lines,
+// one painting click with its redraw and its undo, and the repaint of a
+// selection with its redraw.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
+#include <QPainter>
+
+#include "mapdocument.h"
 #include "mapdrawing.h"
+#include "maprenderer.h"
 #include "quietui.h"
+#include "mapedits.h"
 #include "mapeditor.h"
 #include "readers.h"
 
@@ -40,6 +48,49 @@ void BM_RedrawView(benchmark::State& state) {
   state.SetLabel(ui::MapViewName(view));
 }
 BENCHMARK(BM_RedrawView)->DenseRange(0, ui::kMapViewCount - 1)->Unit(benchmark::kMicrosecond);
+
+// The part of the map a large window shows (1600 x 1000 widget pixels),
+// drawn at the zoom in percent, around the middle of the map.
+void BM_RedrawZoomed(benchmark::State& state) {
+  const Session& session = *Demo::Get().session;
+  const MapGeometry geometry(static_cast<double>(state.range(0)) / 100.0);
+  const MapSize whole = geometry.WidgetSize();
+  const QRect area(std::max(0, whole.width / 2 - 800), std::max(0, whole.height / 2 - 500), 1600, 1000);
+  QImage window(area.size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter painter(&window);
+    painter.translate(-area.topLeft());
+    ui::DrawZoomedMap(painter, session, ui::MapView::Terrain, geometry, area);
+    painter.end();
+    benchmark::DoNotOptimize(window.constBits());
+  }
+}
+BENCHMARK(BM_RedrawZoomed)->Arg(50)->Arg(200)->Arg(400)->Unit(benchmark::kMicrosecond);
+
+// A painting click as the window makes it: the document paints the province
+// under the pointer, the picture redraws it, then undo reverts and redraws.
+void BM_PaintClickRedrawUndo(benchmark::State& state) {
+  Session& session = *Demo::Get().session;
+  ui::MapCanvas canvas;
+  canvas.Allocate();
+  canvas.DrawAdjacency(session);
+  canvas.DrawView(session, ui::MapView::Terrain);
+  MapDocument document(session);
+  document.Prepare(true, false);
+  document.PickLegend(PaintField::Goods, 5);  // Gold: the mine rule draws too
+  const MapPixel at = ImagePixel(session.world.Provinces[100]);
+  for (auto _ : state) {
+    MapDocument::ClickResult click = document.Click(at);
+    if (!click.edit) {
+      state.SkipWithError("the click painted nothing");
+      break;
+    }
+    for (const int id : document.Apply(*click.edit)) canvas.DrawProvince(session, ui::MapView::Goods, id);
+    for (const int id : document.Revert(*click.edit)) canvas.DrawProvince(session, ui::MapView::Goods, id);
+    benchmark::DoNotOptimize(canvas.map().constBits());
+  }
+}
+BENCHMARK(BM_PaintClickRedrawUndo)->Unit(benchmark::kMicrosecond);
 
 void BM_AdjacencyLines(benchmark::State& state) {
   const Session& session = *Demo::Get().session;

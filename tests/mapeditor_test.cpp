@@ -1,6 +1,10 @@
 // The map editor's geometry and edits, without windows.
 #include "mapeditor.h"
 
+#include "majorslots.h"
+#include "mapedits.h"
+#include "maptools.h"
+
 #include <set>
 
 #include <gtest/gtest.h>

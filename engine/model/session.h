@@ -36,6 +36,10 @@ struct Session {
   // A seed given by the user (the command line's --seed); without one every
   // run seeds from the clock.
   std::optional<std::uint32_t> FixedSeed;
+  // The capitals the user chose for majors in Select Majors, as nation tag
+  // and province id in slot order; every reload of the nations places them
+  // again, so each run honours them until the user chooses anew.
+  std::vector<std::pair<std::string, int>> ChosenCapitals;
 
   // The settings file a load reads.
   std::filesystem::path SettingsPath() const;

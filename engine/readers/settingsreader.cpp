@@ -4,6 +4,7 @@
 
 #include "fileio.h"
 #include "gamepaths.h"
+#include "majorslots.h"
 #include "readers.h"
 #include "bounds.h"
 
@@ -152,6 +153,8 @@ bool LoadSettings(Session& session, bool fullLoad) {
       nation.Size = static_cast<std::int8_t>(ClampInt(2 * nation.Size, 1, 10));
     }
   }
+  // The majors' capitals chosen on the map outlive the reload.
+  PlaceChosenCapitals(session);
   return session.ui.ErrorBoxesShown() == errorsBefore;
 }
 

@@ -2,6 +2,9 @@
 // sit at known pixels: what is drawn (colours read back from the pictures),
 // what the mouse does on map, minimap and nation list, repainting with undo,
 // zoom, hover, export, and the choice of majors.
+#include <cmath>
+
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -109,7 +112,7 @@ TEST(MapEditorWindow, ControlsCarryTheirNamesHintsAndCaptions) {
       {"EditM3", "Capital province"},
       {"SpeedButtonM3", "Press to select starting province on map"},
       {"BitBtnClose", "Accept changes and continue generation"},
-      {"BitBtnAbort", "Press to abort generation."},
+      {"BitBtnAbort", "Press to abort generation. Closing the window or pressing Escape aborts it too."},
       {"BitBtnOk", "Close and accept changes"},
       {"BitBtnCancel", "Close and discard changes"},
   };
@@ -134,7 +137,6 @@ TEST(MapEditorWindow, ControlsCarryTheirNamesHintsAndCaptions) {
   EXPECT_EQ(w.Image()->size(), QSize(2240, 1030));
   EXPECT_EQ(w.Find<QWidget>("ImageMinimap")->size(), QSize(153, 79));
   EXPECT_EQ(w.Find<QWidget>("ShapeM2")->size(), QSize(13, 13));
-  EXPECT_EQ(w.Find<QWidget>("ShapeMiniMap")->size(), QSize(38, 35));
   EXPECT_EQ(w.Find<QWidget>("Panel1")->width(), 140);
   // The legend entries carry the view's names; Tobbaco as the game spells it.
   EXPECT_EQ(w.Find<QLabel>("Panel37")->text(), "Tobbaco");
@@ -647,6 +649,296 @@ TEST(MapEditorWindow, ExportSavesTheMapAsDrawn) {
   EXPECT_TRUE(w.form->isVisible());
 }
 
+TEST(MapEditorWindow, EachViewShowsExactlyItsOwnLegend) {
+  MapWindow w;
+  w.Open();
+  const char* bars[] = {"PanelTerrain", "PanelClimate", "PanelGoods", "PanelReligion", "ScrollBoxNations"};
+  const char* buttons[] = {"SpeedButtonTerrain", "SpeedButtonClimate", "SpeedButtonGoods", "SpeedButtonReligion",
+                           "SpeedButtonNations"};
+  // Back and forth, so a bar left over from the view before shows up.
+  for (const int v : {1, 2, 3, 4, 0, 3, 1, 4, 2, 0}) {
+    w.Press(buttons[v]);
+    QApplication::processEvents();
+    for (int b = 0; b < 5; ++b) {
+      QWidget* bar = w.Find<QWidget>(bars[b]);
+      EXPECT_EQ(bar->isVisible(), b == v) << buttons[v] << " " << bars[b];
+      if (b != v) continue;
+      // Shown means on the window, with room.
+      const QRect onWindow(bar->mapTo(w.form.get(), QPoint(0, 0)), bar->size());
+      EXPECT_TRUE(w.form->rect().contains(onWindow)) << bars[b];
+      EXPECT_GT(bar->height(), 20) << bars[b];
+    }
+  }
+  // The entries under the goods view are the goods.
+  w.Press("SpeedButtonGoods");
+  EXPECT_TRUE(w.Find<QWidget>("Panel37")->isVisible());
+  EXPECT_FALSE(w.Find<QWidget>("Panel7")->isVisible());
+}
+
+// The frame covers on the minimap what the map area shows: its corner by the
+// Parts' formula, its far edges where the area's far corner lies.
+TEST(MapEditorWindow, TheMinimapFrameFollowsTheVisibleAreaAtEveryZoomAndSize) {
+  MapWindow w;
+  w.Open();
+  QWidget* frame = w.Find<QWidget>("ShapeMiniMap");
+  auto expectCovers = [&](const std::string& what) {
+    const QPoint from = w.form->ScrollPosition();
+    const QSize area = w.form->MapArea()->viewport()->size();
+    const QPoint to(std::min(2240, from.x() + static_cast<int>(area.width() / w.form->Zoom())),
+                    std::min(1030, from.y() + static_cast<int>(area.height() / w.form->Zoom())));
+    const QRect shown = frame->geometry();
+    EXPECT_EQ(shown.topLeft(), QPoint(from.x() / 15, from.y() * 7 / 100 + 2)) << what;
+    EXPECT_NEAR(shown.x() + shown.width(), to.x() / 15.0, 1.0) << what;
+    EXPECT_NEAR(shown.y() + shown.height(), to.y() * 7 / 100.0 + 2, 1.0) << what;
+    EXPECT_TRUE(frame->isVisible()) << what;
+  };
+  expectCovers("100 %");
+  const int width100 = frame->width();
+  w.form->ZoomAround(0.5, {0, 0});
+  expectCovers("50 %");
+  EXPECT_NEAR(frame->width(), 2 * width100, 2);
+  w.form->ZoomAround(2.0, {0, 0});
+  expectCovers("200 %");
+  EXPECT_NEAR(frame->width(), width100 / 2.0, 1.5);
+  w.form->ScrollTo({300, 200});
+  expectCovers("200 %, scrolled");
+  w.form->resize(1000, 700);
+  QApplication::processEvents();
+  expectCovers("200 %, a larger window");
+  w.form->ZoomAround(1.0, {0, 0});
+  expectCovers("100 %, a larger window");
+  EXPECT_GT(frame->width(), width100);
+}
+
+TEST(MapEditorWindow, TheClickedProvinceIsRingedUntilTheNextClick) {
+  MapWindow w;
+  w.Open();
+  QWidget* ring = w.form->Image()->Ring();
+  EXPECT_EQ(ring->objectName(), "ShapeClickedProvince");
+  EXPECT_FALSE(ring->isVisible());
+  auto expectRound = [&](int id, const char* what) {
+    ASSERT_TRUE(ring->isVisible()) << what;
+    const QRect square = w.form->Image()->ProvinceRect(id);
+    EXPECT_EQ(ring->geometry().center(), square.center()) << what;
+    EXPECT_TRUE(ring->geometry().contains(square)) << what;
+    EXPECT_GT(ring->width(), square.width()) << what;
+  };
+  w.Click(kPlaces[2]);
+  expectRound(3, "first click");
+  w.Click(kPlaces[4]);
+  expectRound(5, "second click");
+  // Nothing there: the ring stays with the information shown.
+  w.Click({1700, 700});
+  expectRound(5, "a click on empty ground");
+  w.form->ZoomAround(3.0, {0, 0});
+  expectRound(5, "zoomed in");
+  // The ring is drawn: its dark line shows beside the square.
+  w.form->ScrollTo(kPlaces[4] - QPoint(50, 50));
+  const QImage shot = w.Image()->grab(ring->geometry()).toImage();
+  int dark = 0;
+  for (int x = 0; x < shot.width(); ++x) dark += qGray(shot.pixel(x, shot.height() / 2)) < 60 ? 1 : 0;
+  EXPECT_GE(dark, 2);
+  // A new showing starts without.
+  w.form->done(FormMap::ResultOk);
+  w.Open();
+  EXPECT_FALSE(ring->isVisible());
+}
+
+TEST(MapEditorWindow, ZoomLevelShowsAndFollowsTheStandardKeys) {
+  MapWindow w;
+  w.Open();
+  auto* label = w.Find<QLabel>("LabelZoom");
+  EXPECT_TRUE(label->isVisible());
+  EXPECT_EQ(label->text(), "100 %");
+  EXPECT_GE(label->width(), label->fontMetrics().horizontalAdvance("400 %"));
+  QTest::keySequence(w.form.get(), QKeySequence(QKeySequence::ZoomIn));
+  EXPECT_DOUBLE_EQ(w.form->Zoom(), 1.5);
+  EXPECT_EQ(label->text(), "150 %");
+  QTest::keySequence(w.form.get(), QKeySequence(QKeySequence::ZoomOut));
+  QTest::keySequence(w.form.get(), QKeySequence(QKeySequence::ZoomOut));
+  EXPECT_EQ(label->text(), "75 %");
+  QTest::keyClick(w.form.get(), Qt::Key_Equal, Qt::ControlModifier);  // "+" without Shift
+  EXPECT_EQ(label->text(), "100 %");
+  QTest::keyClick(w.form.get(), Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(label->text(), "75 %");
+  for (int i = 0; i < 4; ++i) w.Press("SpeedButtonZoomOut");
+  EXPECT_EQ(label->text(), "50 %");
+  for (int i = 0; i < 9; ++i) w.Press("SpeedButtonZoomIn");
+  EXPECT_EQ(label->text(), "400 %");
+  QTest::keyClick(w.form.get(), Qt::Key_0, Qt::ControlModifier);
+  EXPECT_DOUBLE_EQ(w.form->Zoom(), 1.0);
+  EXPECT_EQ(label->text(), "100 %");
+}
+
+// What the map shows when zoomed: the squares in their colours to the edge
+// (no blend of neighbouring colours), and lines without gaps when zoomed out.
+TEST(MapEditorWindow, ZoomedViewsAreDrawnAtTheirZoomCrispAndUnbroken) {
+  MapWindow w;
+  w.province(1).Terrain = 4;  // blue
+  w.Place(1, {1100, 400});
+  w.Place(2, {1190, 445});  // a slanting border
+  w.province(1).Adjacent[0] = 2;
+  w.Open();
+  for (const double zoom : {3.0, 4.0, 1.5}) {
+    w.form->ZoomAround(zoom, {0, 0});
+    w.form->CentreOn({1100, 400});
+    QApplication::processEvents();
+    const QRect square = w.form->Image()->ProvinceRect(1);
+    EXPECT_NEAR(square.width(), 6 * zoom, 1) << zoom;
+    const QImage shot = w.Image()->grab(square).toImage();
+    int other = 0;
+    for (int y = 0; y < shot.height(); ++y) {
+      for (int x = 0; x < shot.width(); ++x) other += (shot.pixel(x, y) & 0xFFFFFF) != 0x0000FFu ? 1 : 0;
+    }
+    EXPECT_EQ(other, 0) << zoom;
+  }
+  // At 50 % every column between the two squares holds a piece of the line.
+  w.form->ZoomAround(0.5, {0, 0});
+  w.form->CentreOn({1150, 420});
+  QApplication::processEvents();
+  const QRect span(QPoint(w.At({1104, 400}).x(), w.At({1100, 396}).y()), QPoint(w.At({1186, 0}).x(), w.At({0, 450}).y()));
+  const QImage shot = w.Image()->grab(span).toImage();
+  for (int x = 0; x < shot.width(); ++x) {
+    bool black = false;
+    for (int y = 0; y < shot.height(); ++y) black = black || (shot.pixel(x, y) & 0xFFFFFF) == 0;
+    EXPECT_TRUE(black) << "a gap in the line at column " << x;
+  }
+  // At 100 % the window shows the picture itself.
+  w.form->ZoomAround(1.0, {0, 0});
+  w.form->ScrollTo({1000, 300});
+  QApplication::processEvents();
+  const QRect part(1050, 350, 200, 120);
+  EXPECT_EQ(w.Image()->grab(part).toImage().convertToFormat(QImage::Format_RGB32),
+            w.form->Canvas().map().copy(part));
+}
+
+TEST(MapEditorWindow, LegendCaptionsAndNationNamesCanBeRead) {
+  MapWindow w;
+  // A fourth nation in yellow, which silver cannot show as text.
+  w.t.world().NationsLoaded = 4;
+  w.nation(4).Tag = "DDD";
+  w.nation(4).Name = "Delta";
+  w.Open();
+  const auto luminance = [](QColor c) {
+    auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const auto contrast = [&](QColor a, QColor b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  };
+  for (const auto* entry : w.form->findChildren<ui::LegendEntryPanel*>()) {
+    const QPalette& p = entry->palette();
+    EXPECT_GE(contrast(p.color(QPalette::WindowText), p.color(QPalette::Window)), 4.5) << entry->text().toStdString();
+  }
+  EXPECT_EQ(w.Find<QLabel>("Panel5")->palette().color(QPalette::WindowText), QColor(Qt::white)) << "Marsh, blue";
+  EXPECT_EQ(w.Find<QLabel>("Panel18")->palette().color(QPalette::WindowText), QColor(Qt::white)) << "Patagonia, navy";
+  EXPECT_EQ(w.Find<QLabel>("Panel7")->palette().color(QPalette::WindowText), QColor(Qt::black)) << "Desert, yellow";
+
+  w.Press("SpeedButtonNations");
+  QApplication::processEvents();
+  for (int n = 1; n <= 4; ++n) {
+    auto* label = w.Find<QLabel>(QString("LabelNation%1").arg(n).toUtf8().constData());
+    const QPalette& p = label->palette();
+    EXPECT_EQ(p.color(QPalette::Window), QColor(0xC0C0C0)) << n;
+    EXPECT_GE(contrast(p.color(QPalette::WindowText), p.color(QPalette::Window)), 2.0) << n;
+    // The nation's own colour shows in the swatch before its name.
+    const QImage shot = label->grab().toImage();
+    EXPECT_EQ(shot.pixel(7, label->height() / 2) & 0xFFFFFF, ui::NationColour(n)) << n;
+  }
+  EXPECT_EQ(w.Find<QLabel>("LabelNation1")->palette().color(QPalette::WindowText), QColor(0xFF0000));
+  EXPECT_EQ(w.Find<QLabel>("LabelNation4")->palette().color(QPalette::WindowText), QColor(Qt::black));
+}
+
+TEST(MapEditorWindow, UndoAndRedoHaveTheirOwnIcons) {
+  MapWindow w;
+  w.Open();
+  const auto picture = [&](const char* name) {
+    return w.Find<QToolButton>(name)->icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+  };
+  const QImage undo = picture("SpeedButtonUndo");
+  const QImage redo = picture("SpeedButtonRedo");
+  EXPECT_FALSE(undo.isNull());
+  EXPECT_NE(undo, redo);
+  for (const char* other : {"SpeedButtonHide", "SpeedButtonShow", "SpeedButtonHideMiniMap", "SpeedButtonShowMiniMap"}) {
+    EXPECT_NE(undo, picture(other)) << other;
+    EXPECT_NE(redo, picture(other)) << other;
+  }
+}
+
+// The preview closed by the title bar or Escape stops the run like "&Abort";
+// the selection closed so keeps the Parts' result, which is no OK.
+TEST(MapEditorWindow, ClosingThePreviewAbortsIt) {
+  struct Case {
+    const char* how;
+    bool preview;
+    int result;
+  };
+  for (const Case& c : {Case{"escape", true, FormMap::ResultAbort}, Case{"close", true, FormMap::ResultAbort},
+                        Case{"escape", false, QDialog::Rejected}, Case{"close", false, QDialog::Rejected}}) {
+    MapWindow w(c.preview);
+    w.Open();
+    if (std::string(c.how) == "escape") {
+      QTest::keyClick(w.form.get(), Qt::Key_Escape);
+    } else {
+      w.form->close();
+    }
+    EXPECT_FALSE(w.form->isVisible()) << c.how;
+    EXPECT_EQ(w.form->result(), c.result) << c.how << " " << c.preview;
+  }
+  // Through the call a run makes.
+  MapWindow w;
+  QTimer::singleShot(0, w.form.get(), [&w] {
+    if (QTest::qWaitFor([&w] { return w.form->isVisible(); })) QTest::keyClick(w.form.get(), Qt::Key_Escape);
+  });
+  EXPECT_EQ(w.form->ShowPreview(), Button::Abort);
+  QTimer::singleShot(0, w.form.get(), [&w] {
+    if (QTest::qWaitFor([&w] { return w.form->isVisible(); })) w.Press("BitBtnClose");
+  });
+  EXPECT_EQ(w.form->ShowPreview(), Button::Ok);
+}
+
+TEST(MapEditorWindow, ThePreviewOfScenarioOnlyKeepsTheOriginalMap) {
+  for (const int mode : {0, 2}) {
+    MapWindow w;
+    w.t.settings().GeneratorMode = static_cast<std::int8_t>(mode);
+    for (int id = 1; id <= 6; ++id) w.province(id).Terrain = 0;
+    w.Open();
+    QWidget* note = w.Find<QWidget>("LabelOriginalMap");
+    EXPECT_EQ(note->isVisible(), mode == 2) << mode;
+    if (mode == 2) {
+      EXPECT_TRUE(w.form->rect().contains(QRect(note->mapTo(w.form.get(), QPoint(0, 0)), note->size())));
+    }
+    EXPECT_EQ(w.Find<QWidget>("PanelTerrain")->isEnabled(), mode != 2);
+    w.Drag({1190, 140}, {1250, 200});
+    w.form->PickLegend(PaintField::Terrain, 3);
+    w.Click(kPlaces[4]);
+    EXPECT_EQ(w.province(1).Terrain, mode == 2 ? 0 : 3) << mode;
+    EXPECT_EQ(w.province(5).Terrain, mode == 2 ? 0 : 3) << mode;
+    EXPECT_EQ(w.form->UndoStack()->count(), mode == 2 ? 0 : 2) << mode;
+  }
+}
+
+// A run of clicks with one tool is one undo step; a new tool starts another.
+TEST(MapEditorWindow, ARunOfPaintingClicksIsOneUndoStep) {
+  MapWindow w;
+  for (int id = 1; id <= 6; ++id) w.province(id).Terrain = 0;
+  w.Open();
+  w.Press("Panel7");  // Desert
+  for (const int i : {0, 1, 2}) w.Click(kPlaces[i]);
+  w.Press("Panel5");  // Marsh
+  w.Click(kPlaces[3]);
+  w.Click(kPlaces[4]);
+  EXPECT_EQ(w.form->UndoStack()->count(), 2);
+  w.Press("SpeedButtonUndo");
+  EXPECT_EQ(w.province(4).Terrain, 0);
+  EXPECT_EQ(w.province(5).Terrain, 0);
+  EXPECT_EQ(w.province(3).Terrain, 3);
+  EXPECT_EQ(w.MapAt(1240, 190), ui::ProvinceColour(w.province(4), MapView::Terrain)) << "redrawn";
+  w.Press("SpeedButtonUndo");
+  for (int id = 1; id <= 3; ++id) EXPECT_EQ(w.province(id).Terrain, 0) << id;
+}
+
 // Selection mode.
 
 // Every slot empty unless a test fills the majors text.
@@ -725,6 +1017,26 @@ TEST(MajorsSelection, APickerTakesTheNationOfItsFirstThreeCharactersWhenLeft) {
     EXPECT_EQ(picker->currentText().toStdString(), c.shown) << c.typed;
     EXPECT_EQ(w.form->Slots()[1].nation, c.nation) << c.typed;
   }
+}
+
+TEST(MajorsSelection, PickersShowWholeNames) {
+  Selection w;
+  w.nation(2).Name = "Kirupong of the Long Eastern Marches";
+  w.Open();
+  QComboBox* picker = w.Picker(1);
+  EXPECT_EQ(picker->toolTip(), "Select Major");
+  int widest = 0;
+  for (int i = 0; i < picker->count(); ++i) {
+    EXPECT_EQ(picker->itemData(i, Qt::ToolTipRole).toString(), picker->itemText(i));
+    widest = std::max(widest, picker->view()->fontMetrics().horizontalAdvance(picker->itemText(i)));
+  }
+  EXPECT_GT(widest, picker->width());
+  // The list as shown is at least as wide as its longest item.
+  w.Toggle(1);
+  picker->showPopup();
+  QApplication::processEvents();
+  EXPECT_GE(picker->view()->viewport()->width(), widest);
+  picker->hidePopup();
 }
 
 TEST(MajorsSelection, CapitalsArePickedOnTheMapOncePerProvince) {

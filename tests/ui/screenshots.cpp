@@ -53,12 +53,28 @@ int main(int argc, char** argv) {
     QApplication::processEvents();
     map->grab().save(out + QString("/map_%1.png").arg(views[v]));
   }
+  // The terrain view zoomed out and in, a province clicked and ringed.
+  map->ShowView(tarvex::ui::MapView::Terrain);
+  for (const double zoom : {0.5, 4.0}) {
+    map->ZoomAround(zoom, {0, 0});
+    map->CentreOn({1100, 300});
+    QApplication::processEvents();
+    map->grab().save(out + QString("/map_zoom%1.png").arg(static_cast<int>(zoom * 100)));
+  }
+  map->ZoomAround(1.0, {0, 0});
   map->findChild<QToolButton*>("SpeedButtonHide")->click();
   map->findChild<QToolButton*>("SpeedButtonHideInfo")->click();
   map->findChild<QToolButton*>("SpeedButtonHideMiniMap")->click();
   QApplication::processEvents();
   map->grab().save(out + "/map_tucked.png");
   map->hide();
+  // The preview of "Generate scenario only": no repainting, and a note.
+  session.GenSettings.GeneratorMode = 2;
+  map->show();
+  QApplication::processEvents();
+  map->grab().save(out + "/map_scenarioonly.png");
+  map->hide();
+  session.GenSettings.GeneratorMode = 0;
   session.GenSettings.SpecifiedMajors = session.world.Nations[1].Tag + ";" + session.world.Nations[2].Tag + ";";
   map->SetReloadMajors(true);
   map->setWindowTitle("Select Majors");

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QRegularExpressionValidator>
 
-#include "gametext.h"
+#include "common/gametext.h"
 #include "windowcommands.h"
 
 namespace tarvex::ui {

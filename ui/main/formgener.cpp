@@ -8,7 +8,7 @@
 
 #include "gamefoldermenu.h"
 #include "gamepaths.h"
-#include "gametext.h"
+#include "common/gametext.h"
 #include "generationrun.h"
 #include "pathcase.h"
 #include "presetfile.h"

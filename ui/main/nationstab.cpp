@@ -7,7 +7,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "gametext.h"
+#include "common/gametext.h"
 #include "tabs.h"
 #include "windowcommands.h"
 

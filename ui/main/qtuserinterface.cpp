@@ -4,7 +4,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 
-#include "gametext.h"
+#include "common/gametext.h"
 
 namespace tarvex::ui {
 namespace {

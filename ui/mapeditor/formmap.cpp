@@ -13,8 +13,10 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
+#include <QVBoxLayout>
 
-#include "gametext.h"
+#include "common/gametext.h"
+#include "mapcolours.h"
 
 namespace tarvex::ui {
 namespace {
@@ -29,30 +31,69 @@ constexpr int kMinimapBoxHeight = kBarMargin + kMinimapHeight + kBarMargin;
 constexpr int kStripHeight = 49;
 constexpr int kButtonColumn = 141;
 constexpr int kMajorsColumn = 140;
-constexpr double kZoomSteps[] = {0.5, 0.75, 1.0, 1.5, 2.0, 3.0, 4.0};
-
-QColor Rgb(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)); }
+constexpr QPoint kViewBarShown{8, 8};
+constexpr int kTuckedTop = 2;
+constexpr int kInfoShownRight = 122;  // the info box's left, from the area's right edge
+constexpr int kInfoTuckedRight = 34;
+constexpr int kMinimapShownBottom = 93;  // the minimap box's top, from the area's bottom edge
+constexpr int kMinimapTuckedBottom = 24;
+constexpr int kMinimapShownLeft = 9;
+constexpr QPoint kFirstScroll{1000, 50};
 
 // A view button shows four colours of its view.
-template <std::size_t N>
-QIcon ViewIcon(const std::array<LegendEntry, N>& table, std::array<std::size_t, 4> items) {
+QIcon ViewIcon(const std::array<std::uint32_t, 4>& colours) {
   QPixmap pixmap(16, 16);
   QPainter painter(&pixmap);
   for (std::size_t i = 0; i < 4; ++i) {
-    painter.fillRect(static_cast<int>(i % 2) * 8, static_cast<int>(i / 2) * 8, 8, 8, Rgb(table[items[i]].rgb));
+    painter.fillRect(static_cast<int>(i % 2) * 8, static_cast<int>(i / 2) * 8, 8, 8, Rgb(colours[i]));
   }
   painter.setPen(Qt::black);
   painter.drawRect(0, 0, 15, 15);
   return QIcon(pixmap);
 }
 
-QIcon NationsIcon() {
+// The view buttons in the order of the views.
+struct ViewButtonTable {
+  const char* name;
+  const char* hint;
+  std::array<std::uint32_t, 4> colours;
+};
+constexpr std::array<ViewButtonTable, kMapViewCount> kViewButtons = {{
+    {"SpeedButtonTerrain", "Press to show terrain map",
+     {kTerrainLegend[0].rgb, kTerrainLegend[1].rgb, kTerrainLegend[2].rgb, kTerrainLegend[3].rgb}},
+    {"SpeedButtonClimate", "Press to show climate map",
+     {kClimateLegend[0].rgb, kClimateLegend[3].rgb, kClimateLegend[6].rgb, kClimateLegend[7].rgb}},
+    {"SpeedButtonGoods", "Press to show trade goods map",
+     {kGoodsLegend[0].rgb, kGoodsLegend[4].rgb, kGoodsLegend[5].rgb, kGoodsLegend[7].rgb}},
+    {"SpeedButtonReligion", "Press to show religion map",
+     {kReligionLegend[0].rgb, kReligionLegend[1].rgb, kReligionLegend[2].rgb, kReligionLegend[5].rgb}},
+    {"SpeedButtonNations", "Press to show political map",
+     {NationColour(1), NationColour(2), NationColour(3), NationColour(4)}},
+}};
+
+// A curved arrow for undo (pointing left) or redo (mirrored), for desktops
+// without an icon theme: never the plain arrows of the hide and show buttons.
+QIcon CurvedArrowIcon(bool redo) {
   QPixmap pixmap(16, 16);
+  pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
-  for (int i = 0; i < 4; ++i) painter.fillRect((i % 2) * 8, (i / 2) * 8, 8, 8, Rgb(NationColour(i + 1)));
-  painter.setPen(Qt::black);
-  painter.drawRect(0, 0, 15, 15);
+  painter.setRenderHint(QPainter::Antialiasing);
+  if (redo) {
+    painter.translate(16, 0);
+    painter.scale(-1, 1);
+  }
+  painter.setPen(QPen(QColor(0x20, 0x40, 0x80), 2, Qt::SolidLine, Qt::RoundCap));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawArc(QRectF(3, 4, 10, 9), 90 * 16, -250 * 16);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0x20, 0x40, 0x80));
+  const QPointF head[] = {{1, 5}, {7, 1}, {7, 9}};
+  painter.drawPolygon(head, 3);
   return QIcon(pixmap);
+}
+
+QIcon ThemeIcon(const char* name, const QIcon& fallback) {
+  return QIcon::fromTheme(QString::fromUtf8(name), fallback);
 }
 
 // The plain arrow of view-only mode.
@@ -89,12 +130,13 @@ QFrame* FloatingBar(QWidget* area, const char* name) {
 
 }  // namespace
 
-FormMap::FormMap(Session& session, QWidget* parent) : QDialog(parent), session_(session) {
+FormMap::FormMap(Session& session, QWidget* parent) : QDialog(parent), session_(session), document_(session) {
   setObjectName("FormMap");
   setWindowTitle("Map Editor / Scenario Preview");
   setSizeGripEnabled(true);
   setModal(true);
   undo_ = new QUndoStack(this);
+  documentSignals_ = new DocumentSignals(this);
   canvas_.Allocate();
 
   auto* grid = new QGridLayout(this);
@@ -131,36 +173,45 @@ FormMap::FormMap(Session& session, QWidget* parent) : QDialog(parent), session_(
   connect(minimap_, &MinimapImage::Clicked, this, &FormMap::MinimapClicked);
   connect(scroll_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &FormMap::PlaceMinimapFrame);
   connect(scroll_->verticalScrollBar(), &QScrollBar::valueChanged, this, &FormMap::PlaceMinimapFrame);
+  // Every change of the world an edit reports is redrawn from here.
+  connect(documentSignals_, &DocumentSignals::ProvincesChanged, this, &FormMap::RedrawProvinces);
   ConnectSelection();
-
-  auto* undoAction = undo_->createUndoAction(this);
-  undoAction->setShortcuts(QKeySequence::Undo);
-  auto* redoAction = undo_->createRedoAction(this);
-  redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
-  addAction(undoAction);
-  addAction(redoAction);
+  BuildActions();
 
   resize(725, 520);
 }
 
+void FormMap::BuildActions() {
+  auto* undoAction = undo_->createUndoAction(this);
+  undoAction->setShortcuts(QKeySequence::Undo);
+  auto* redoAction = undo_->createRedoAction(this);
+  redoAction->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)});
+  auto* zoomIn = new QAction("Zoom in", this);
+  zoomIn->setObjectName("ActionZoomIn");
+  // Ctrl+= too: "+" needs Shift on many keyboards.
+  QList<QKeySequence> zoomInKeys = QKeySequence::keyBindings(QKeySequence::ZoomIn);
+  zoomInKeys.append(QKeySequence(Qt::CTRL | Qt::Key_Equal));
+  zoomIn->setShortcuts(zoomInKeys);
+  connect(zoomIn, &QAction::triggered, this, [this] { ZoomStep(1); });
+  auto* zoomOut = new QAction("Zoom out", this);
+  zoomOut->setObjectName("ActionZoomOut");
+  zoomOut->setShortcuts(QKeySequence::ZoomOut);
+  connect(zoomOut, &QAction::triggered, this, [this] { ZoomStep(-1); });
+  auto* zoomReset = new QAction("Zoom to 100 %", this);
+  zoomReset->setObjectName("ActionZoomReset");
+  zoomReset->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+  connect(zoomReset, &QAction::triggered, this,
+          [this] { ZoomAround(1.0, scroll_->viewport()->rect().center()); });
+  addActions({undoAction, redoAction, zoomIn, zoomOut, zoomReset});
+}
+
 QWidget* FormMap::BuildViewBar(QWidget* area) {
   QFrame* bar = FloatingBar(area, "ControlBarMap");
-  struct ViewButton {
-    const char* name;
-    const char* hint;
-    QIcon icon;
-  };
-  const ViewButton views[kMapViewCount] = {
-      {"SpeedButtonTerrain", "Press to show terrain map", ViewIcon(kTerrainLegend, {0, 1, 2, 3})},
-      {"SpeedButtonClimate", "Press to show climate map", ViewIcon(kClimateLegend, {0, 3, 6, 7})},
-      {"SpeedButtonGoods", "Press to show trade goods map", ViewIcon(kGoodsLegend, {0, 4, 5, 7})},
-      {"SpeedButtonReligion", "Press to show religion map", ViewIcon(kReligionLegend, {0, 1, 2, 5})},
-      {"SpeedButtonNations", "Press to show political map", NationsIcon()},
-  };
   int slot = 0;
   for (int v = 0; v < kMapViewCount; ++v) {
-    QToolButton* button = BarButton(bar, views[v].name, views[v].hint, slot++);
-    button->setIcon(views[v].icon);
+    const ViewButtonTable& view = kViewButtons[static_cast<std::size_t>(v)];
+    QToolButton* button = BarButton(bar, view.name, view.hint, slot++);
+    button->setIcon(ViewIcon(view.colours));
     button->setCheckable(true);
     button->setAutoExclusive(true);
     viewButtons_[static_cast<std::size_t>(v)] = button;
@@ -172,34 +223,46 @@ QWidget* FormMap::BuildViewBar(QWidget* area) {
   connect(clear, &QToolButton::clicked, this, &FormMap::ClearCursor);
 
   QToolButton* undo = BarButton(bar, "SpeedButtonUndo", "Undo the last repaint of provinces (Ctrl+Z)", slot++);
-  undo->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+  undo->setIcon(ThemeIcon("edit-undo", CurvedArrowIcon(false)));
   undo->setEnabled(false);
   connect(undo, &QToolButton::clicked, undo_, &QUndoStack::undo);
   connect(undo_, &QUndoStack::canUndoChanged, undo, &QToolButton::setEnabled);
   QToolButton* redo = BarButton(bar, "SpeedButtonRedo", "Redo the repaint undone last (Ctrl+Y)", slot++);
-  redo->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+  redo->setIcon(ThemeIcon("edit-redo", CurvedArrowIcon(true)));
   redo->setEnabled(false);
   connect(redo, &QToolButton::clicked, undo_, &QUndoStack::redo);
   connect(undo_, &QUndoStack::canRedoChanged, redo, &QToolButton::setEnabled);
-  QToolButton* zoomOut = BarButton(bar, "SpeedButtonZoomOut", "Zoom out (also Ctrl+mouse wheel)", slot++);
-  zoomOut->setText("-");
-  connect(zoomOut, &QToolButton::clicked, this,
-          [this] { ZoomStep(-1, scroll_->viewport()->rect().center()); });
-  QToolButton* zoomIn = BarButton(bar, "SpeedButtonZoomIn", "Zoom in (also Ctrl+mouse wheel)", slot++);
-  zoomIn->setText("+");
-  connect(zoomIn, &QToolButton::clicked, this, [this] { ZoomStep(1, scroll_->viewport()->rect().center()); });
+  QToolButton* zoomOut = BarButton(bar, "SpeedButtonZoomOut", "Zoom out (Ctrl+minus, also Ctrl+mouse wheel)", slot++);
+  zoomOut->setIcon(ThemeIcon("zoom-out", QIcon()));
+  if (zoomOut->icon().isNull()) zoomOut->setText("-");
+  connect(zoomOut, &QToolButton::clicked, this, [this] { ZoomStep(-1); });
+  zoomLabel_ = new QLabel(bar);
+  zoomLabel_->setObjectName("LabelZoom");
+  zoomLabel_->setToolTip("Zoom level; Ctrl+0 goes back to 100 %");
+  zoomLabel_->setAlignment(Qt::AlignCenter);
+  const int labelWidth = zoomLabel_->fontMetrics().horizontalAdvance("400 %") + 6;
+  zoomLabel_->setGeometry(kBarMargin + slot * kButton, kBarMargin, labelWidth, kButton);
+  QToolButton* zoomIn = BarButton(bar, "SpeedButtonZoomIn", "Zoom in (Ctrl+plus, also Ctrl+mouse wheel)", slot++);
+  zoomIn->move(zoomIn->x() + labelWidth, zoomIn->y());
+  zoomIn->setIcon(ThemeIcon("zoom-in", QIcon()));
+  if (zoomIn->icon().isNull()) zoomIn->setText("+");
+  connect(zoomIn, &QToolButton::clicked, this, [this] { ZoomStep(1); });
   QToolButton* save = BarButton(bar, "SpeedButtonExport", "Save the map as shown as a PNG picture", slot++);
-  save->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  save->move(save->x() + labelWidth, save->y());
+  save->setIcon(ThemeIcon("document-save", style()->standardIcon(QStyle::SP_DialogSaveButton)));
   connect(save, &QToolButton::clicked, this, &FormMap::ExportPicture);
 
   hide_ = BarButton(bar, "SpeedButtonHide", "Hide the tool bar", slot);
+  hide_->move(hide_->x() + labelWidth, hide_->y());
   hide_->setIcon(style()->standardIcon(QStyle::SP_ArrowLeft));
   show_ = BarButton(bar, "SpeedButtonShow", "Show the tool bar", slot);
+  show_->move(show_->x() + labelWidth, show_->y());
   show_->setIcon(style()->standardIcon(QStyle::SP_ArrowRight));
   show_->hide();
   connect(hide_, &QToolButton::clicked, this, [this] { TuckViewBar(true); });
   connect(show_, &QToolButton::clicked, this, [this] { TuckViewBar(false); });
-  bar->resize(kBarMargin + (slot + 1) * kButton + kBarMargin, kButton + 2 * kBarMargin);
+  bar->resize(kBarMargin + (slot + 1) * kButton + labelWidth + kBarMargin, kButton + 2 * kBarMargin);
+  ShowZoom();
   return bar;
 }
 
@@ -287,40 +350,31 @@ QWidget* FormMap::BuildBottom() {
   row->setContentsMargins(2, 2, 2, 2);
   row->setSpacing(0);
 
-  legends_[0] = new LegendBar("PanelTerrain", PaintField::Terrain, kTerrainLegend, 0, 5, strip);
-  legends_[1] = new LegendBar("PanelClimate", PaintField::Climate, kClimateLegend, 0, 5, strip);
-  legends_[2] = new LegendBar("PanelReligion", PaintField::Religion, kReligionLegend, 1, 4, strip);
-  legends_[3] = new LegendBar("PanelGoods", PaintField::Goods, kGoodsLegend, 1, 9, strip);
-  for (LegendBar* bar : legends_) {
-    row->addWidget(bar, 1);
-    bar->hide();
-    connect(bar, &LegendBar::Picked, this, &FormMap::PickLegend);
+  // The legends, and in their place in "Generate scenario only" a note.
+  auto* legendArea = new QWidget(strip);
+  auto* legendColumn = new QVBoxLayout(legendArea);
+  legendColumn->setContentsMargins(0, 0, 0, 0);
+  legendColumn->setSpacing(1);
+  originalMapNote_ = new QLabel("This mode keeps the original map: provinces cannot be repainted here.", legendArea);
+  originalMapNote_->setObjectName("LabelOriginalMap");
+  originalMapNote_->setToolTip(
+      "\"Generate scenario only / restore orig. map\" writes the backed-up province table, so repainting is off.");
+  originalMapNote_->hide();
+  legendColumn->addWidget(originalMapNote_);
+  auto* legendRow = new QHBoxLayout;
+  legendRow->setContentsMargins(0, 0, 0, 0);
+  legendColumn->addLayout(legendRow, 1);
+  for (std::size_t i = 0; i < kLegendBars.size(); ++i) {
+    legends_[i] = new LegendBar(kLegendBars[i], legendArea);
+    legendRow->addWidget(legends_[i], 1);
+    legends_[i]->hide();
+    connect(legends_[i], &LegendBar::Picked, this, &FormMap::PickLegend);
   }
-
-  nationScroll_ = new QScrollArea(strip);
-  nationScroll_->setObjectName("ScrollBoxNations");
-  nationScroll_->setFrameShape(QFrame::NoFrame);
-  nationScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  nationScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  // A long list scrolls; it never widens the window.
-  nationScroll_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  nationPanel_ = new QWidget;
-  nationPanel_->setObjectName("PanelNations");
-  nationPanel_->installEventFilter(this);
-  nationPanel_->setCursor(Qt::PointingHandCursor);
-  for (int i = 1; i <= kNationCapacity; ++i) {
-    auto* label = new QLabel(nationPanel_);
-    label->setObjectName(QString("LabelNation%1").arg(i));
-    label->setAutoFillBackground(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // The list answers clicks by position.
-    label->setAttribute(Qt::WA_TransparentForMouseEvents);
-    label->hide();
-    nationLabels_[static_cast<std::size_t>(i - 1)] = label;
-  }
-  nationScroll_->setWidget(nationPanel_);
-  nationScroll_->hide();
-  row->addWidget(nationScroll_, 1);
+  nationList_ = new NationList(session_, legendArea);
+  nationList_->hide();
+  connect(nationList_, &NationList::NationClicked, this, &FormMap::NationListClicked);
+  legendRow->addWidget(nationList_, 1);
+  row->addWidget(legendArea, 1);
 
   auto* buttons = new QWidget(strip);
   buttons->setFixedWidth(kButtonColumn);
@@ -338,7 +392,9 @@ QWidget* FormMap::BuildBottom() {
     return b;
   };
   close_ = button("BitBtnClose", "&OK", "Accept changes and continue generation", QStyle::SP_DialogOkButton);
-  abort_ = button("BitBtnAbort", "&Abort", "Press to abort generation.", QStyle::SP_DialogCancelButton);
+  abort_ = button("BitBtnAbort", "&Abort",
+                  "Press to abort generation. Closing the window or pressing Escape aborts it too.",
+                  QStyle::SP_DialogCancelButton);
   ok_ = button("BitBtnOk", "OK", "Close and accept changes", QStyle::SP_DialogOkButton);
   cancel_ = button("BitBtnCancel", "Cancel", "Close and discard changes", QStyle::SP_DialogCancelButton);
   connect(close_, &QPushButton::clicked, this, [this] { done(ResultOk); });
@@ -353,13 +409,23 @@ Button FormMap::ShowPreview() {
   setWindowTitle("Map Editor / Scenario Preview");
   SetPreviewMode(true);
   const int result = exec();
-  return result == ResultAbort ? Button::Abort : Button::Ok;
+  return result == ResultOk ? Button::Ok : Button::Abort;
 }
 
 bool FormMap::SelectMajors() {
   setWindowTitle("Select Majors");
   SetPreviewMode(false);
   return exec() == ResultOk;
+}
+
+void FormMap::reject() {
+  // Leaving the preview by the title bar or Escape must not pass for "&OK":
+  // the run stops as with "&Abort".
+  if (previewMode_) {
+    done(ResultAbort);
+    return;
+  }
+  QDialog::reject();
 }
 
 void FormMap::showEvent(QShowEvent* event) {
@@ -386,85 +452,51 @@ void FormMap::Prepare() {
     majors_->FillPickers(session_.world);
     canvas_.Clear();
     canvas_.DrawAdjacency(session_);
-    LayOutNationList();
+    nationList_->Fill();
     nationListsReady_ = true;
   }
-  if (reloadMajors_) {
-    slots_ = SlotsFromSpecifiedMajors(session_);
-    reloadMajors_ = false;
-  }
+  document_.Prepare(previewMode_, reloadMajors_);
+  reloadMajors_ = false;
   ShowSlots();
   for (QLabel* value : infoValues_) {
     if (value != nullptr) value->clear();
   }
-  // A new world: the last showing's edits and rectangle belong to another.
+  // A new world: the last showing's edits belong to another.
   undo_->clear();
-  dragging_ = false;
-  image_->ShowSelection(false);
+  ShowSelection();
+  image_->RingProvince(0);
   ClearCursor();
   close_->setVisible(previewMode_);
   abort_->setVisible(previewMode_);
   ok_->setVisible(!previewMode_);
   cancel_->setVisible(!previewMode_);
   majors_->setEnabled(!previewMode_);
-  for (LegendBar* bar : legends_) bar->setEnabled(previewMode_);
+  for (LegendBar* bar : legends_) bar->setEnabled(document_.PaintingAllowed());
+  originalMapNote_->setVisible(document_.KeepsOriginalMap());
   ShowView(view_);
   layout()->activate();
   PlaceBars();
-  ScrollTo({1000, 50});
-  PlaceMinimapFrame();
+  ScrollTo(kFirstScroll);
   image_->show();
-}
-
-void FormMap::LayOutNationList() {
-  const World& world = session_.world;
-  const int count = world.LoadedNations();
-  nationPanel_->setFixedSize(NationListWidth(world), 34);
-  for (int i = 1; i <= kNationCapacity; ++i) {
-    QLabel* label = nationLabels_[static_cast<std::size_t>(i - 1)];
-    if (i > count) {
-      label->hide();
-      continue;
-    }
-    const TNation& nation = world.Nations[static_cast<std::size_t>(i)];
-    label->setGeometry((i - 1) / 2 * 104, (i - 1) % 2 * 17, 103, 17);
-    // The columns are 104 pixels whatever the font: a long name ends in "..."
-    // rather than being cut mid-letter, and the tooltip gives it whole.
-    const QString text = FromGameText("  " + nation.Tag + ": " + nation.Name);
-    label->setText(label->fontMetrics().elidedText(text, Qt::ElideRight, label->contentsRect().width()));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::Window, Rgb(kSilver));
-    palette.setColor(QPalette::WindowText, Rgb(NationColour(i)));
-    label->setPalette(palette);
-    label->show();
-  }
-}
-
-QString FormMap::NationListHint(QPoint at) const {
-  const World& world = session_.world;
-  const int n = NationAtListPixel(world, at.x(), at.y());
-  if (n == 0) return {};
-  const TNation& nation = world.Nations[static_cast<std::size_t>(n)];
-  return FromGameText(nation.Tag + ": " + nation.Name);
 }
 
 void FormMap::ShowView(MapView view) {
   ClearCursor();
   view_ = view;
   viewButtons_[static_cast<std::size_t>(view)]->setChecked(true);
-  // Nations show the nation list, every other view its legend.
-  const MapView legendViews[4] = {MapView::Terrain, MapView::Climate, MapView::Religion, MapView::Goods};
   // Hide first: with the old and the new bar shown together for a moment the
   // strip's minimum width is both of theirs, and the window grows to it.
-  for (std::size_t i = 0; i < legends_.size(); ++i) {
-    if (legendViews[i] != view) legends_[i]->hide();
+  for (LegendBar* bar : legends_) {
+    if (bar->View() != view) bar->hide();
   }
-  if (view != MapView::Nations) nationScroll_->hide();
-  for (std::size_t i = 0; i < legends_.size(); ++i) {
-    if (legendViews[i] == view) legends_[i]->show();
+  if (view != MapView::Nations) nationList_->hide();
+  // Nations show the nation list, every other view its legend.
+  for (LegendBar* bar : legends_) {
+    if (bar->View() == view) bar->show();
   }
-  if (view == MapView::Nations) nationScroll_->show();
+  if (view == MapView::Nations) nationList_->show();
   canvas_.DrawView(session_, view);
+  image_->SetView(view);
   image_->update();
   minimap_->update();
 }
@@ -472,59 +504,57 @@ void FormMap::ShowView(MapView view) {
 void FormMap::RedrawProvinces(const std::vector<int>& ids) {
   for (const int id : ids) {
     canvas_.DrawProvince(session_, view_, id);
-    const MapPixel at = ImagePixel(session_.world.Provinces[static_cast<std::size_t>(id)]);
-    image_->update(QRect(image_->WidgetPoint({at.x - 3, at.y - 3}), image_->WidgetPoint({at.x + 3, at.y + 3}))
-                       .adjusted(-1, -1, 1, 1));
+    image_->update(image_->ProvinceRect(id).adjusted(-1, -1, 1, 1));
   }
   minimap_->update();
 }
 
 QSize FormMap::AreaSize() const { return scroll_->viewport()->size(); }
 
+MapSize FormMap::AreaMapSize() const { return {AreaSize().width(), AreaSize().height()}; }
+
 QPoint FormMap::ScrollPosition() const {
-  return {static_cast<int>(std::floor(scroll_->horizontalScrollBar()->value() / Zoom())),
-          static_cast<int>(std::floor(scroll_->verticalScrollBar()->value() / Zoom()))};
+  const MapPixel at =
+      image_->Geometry().ToImage({scroll_->horizontalScrollBar()->value(), scroll_->verticalScrollBar()->value()});
+  return {at.x, at.y};
 }
 
 void FormMap::ScrollTo(QPoint imagePixel) {
-  scroll_->horizontalScrollBar()->setValue(static_cast<int>(std::lround(imagePixel.x() * Zoom())));
-  scroll_->verticalScrollBar()->setValue(static_cast<int>(std::lround(imagePixel.y() * Zoom())));
+  const QPoint at = image_->WidgetPoint(imagePixel);
+  scroll_->horizontalScrollBar()->setValue(at.x());
+  scroll_->verticalScrollBar()->setValue(at.y());
   PlaceMinimapFrame();
 }
 
 void FormMap::CentreOn(QPoint imagePixel) {
-  // The map area's size in image pixels at this zoom.
-  const int width = static_cast<int>(std::floor(AreaSize().width() / Zoom()));
-  const int height = static_cast<int>(std::floor(AreaSize().height() / Zoom()));
-  ScrollTo({imagePixel.x() - width / 2, imagePixel.y() - height / 2});
+  const MapPixel scroll = image_->Geometry().CentredScroll({imagePixel.x(), imagePixel.y()}, AreaMapSize());
+  ScrollTo({scroll.x, scroll.y});
 }
 
 void FormMap::PlaceMinimapFrame() {
   const QPoint at = ScrollPosition();
-  QWidget* frame = minimap_->Frame();
-  frame->setGeometry(at.x() / 15, at.y() * 7 / 100 + 2, std::max(2, static_cast<int>(std::lround(38 / Zoom()))),
-                     std::max(2, static_cast<int>(std::lround(35 / Zoom()))));
+  minimap_->PlaceFrame(image_->Geometry().MinimapFrame({at.x(), at.y()}, AreaMapSize()));
 }
 
 void FormMap::ZoomAround(double zoom, QPoint viewportPoint) {
-  zoom = std::clamp(zoom, kZoomSteps[0], kZoomSteps[std::size(kZoomSteps) - 1]);
   const double old = Zoom();
   const QPointF under((scroll_->horizontalScrollBar()->value() + viewportPoint.x()) / old,
                       (scroll_->verticalScrollBar()->value() + viewportPoint.y()) / old);
   image_->SetZoom(zoom);
+  zoom = Zoom();
   scroll_->horizontalScrollBar()->setValue(static_cast<int>(std::lround(under.x() * zoom - viewportPoint.x())));
   scroll_->verticalScrollBar()->setValue(static_cast<int>(std::lround(under.y() * zoom - viewportPoint.y())));
   PlaceMinimapFrame();
+  ShowZoom();
 }
 
 void FormMap::ZoomStep(int steps, QPoint viewportPoint) {
-  const double* begin = std::begin(kZoomSteps);
-  const double* end = std::end(kZoomSteps);
-  // The step at or nearest below the zoom now.
-  std::ptrdiff_t at = std::upper_bound(begin, end, Zoom() + 1e-9) - begin - 1;
-  at = std::clamp<std::ptrdiff_t>(at + steps, 0, (end - begin) - 1);
-  ZoomAround(kZoomSteps[at], viewportPoint);
+  ZoomAround(image_->Geometry().SteppedZoom(steps), viewportPoint);
 }
+
+void FormMap::ZoomStep(int steps) { ZoomStep(steps, scroll_->viewport()->rect().center()); }
+
+void FormMap::ShowZoom() { zoomLabel_->setText(QString("%1 %").arg(image_->Geometry().ZoomPercent())); }
 
 void FormMap::ExportPicture() {
   if (!canvas_.IsReady()) return;
@@ -549,18 +579,6 @@ bool FormMap::eventFilter(QObject* watched, QEvent* event) {
     scroll_->setGeometry(mapArea_->rect());
     PlaceBars();
     PlaceMinimapFrame();
-  } else if (watched == nationPanel_ && event->type() == QEvent::MouseButtonPress) {
-    NationListClicked(static_cast<QMouseEvent*>(event)->position().toPoint());
-    return true;
-  } else if (watched == nationPanel_ && event->type() == QEvent::ToolTip) {
-    const auto* help = static_cast<QHelpEvent*>(event);
-    const QString text = NationListHint(help->pos());
-    if (text.isEmpty()) {
-      QToolTip::hideText();
-    } else {
-      QToolTip::showText(help->globalPos(), text, nationPanel_);
-    }
-    return true;
   }
   return QDialog::eventFilter(watched, event);
 }
@@ -575,7 +593,7 @@ void FormMap::PlaceBars() {
 void FormMap::TuckViewBar(bool tucked) {
   viewBarTucked_ = tucked;
   // Tucked away, only the show button stays in sight.
-  viewBar_->move(tucked ? QPoint(kBarMargin - show_->x(), 2) : QPoint(8, 8));
+  viewBar_->move(tucked ? QPoint(kBarMargin - show_->x(), kTuckedTop) : kViewBarShown);
   hide_->setVisible(!tucked);
   show_->setVisible(tucked);
   viewBar_->raise();
@@ -584,8 +602,8 @@ void FormMap::TuckViewBar(bool tucked) {
 void FormMap::TuckInfoBox(bool tucked) {
   infoTucked_ = tucked;
   const int width = AreaSize().width();
-  infoBox_->setGeometry(tucked ? QRect(width - 34, 2, kInfoWidth, kInfoTuckedHeight)
-                               : QRect(width - 122, 8, kInfoWidth, kInfoHeight));
+  infoBox_->setGeometry(tucked ? QRect(width - kInfoTuckedRight, kTuckedTop, kInfoWidth, kInfoTuckedHeight)
+                               : QRect(width - kInfoShownRight, kViewBarShown.y(), kInfoWidth, kInfoHeight));
   infoPanel_->setVisible(!tucked);
   infoValues_[0]->setVisible(!tucked);
   hideInfo_->setVisible(!tucked);
@@ -596,7 +614,8 @@ void FormMap::TuckInfoBox(bool tucked) {
 void FormMap::TuckMinimap(bool tucked) {
   minimapTucked_ = tucked;
   const int height = AreaSize().height();
-  minimapBox_->move(tucked ? QPoint(kBarMargin - showMinimap_->x(), height - 24) : QPoint(9, height - 93));
+  minimapBox_->move(tucked ? QPoint(kBarMargin - showMinimap_->x(), height - kMinimapTuckedBottom)
+                           : QPoint(kMinimapShownLeft, height - kMinimapShownBottom));
   hideMinimap_->setVisible(!tucked);
   showMinimap_->setVisible(tucked);
   minimapBox_->raise();

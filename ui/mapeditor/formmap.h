@@ -1,7 +1,8 @@
 // The map editor: the generated world as a schematic map in five views, the
 // scenario preview in which provinces are repainted, and the selection of the
 // major nations and their capitals. Created once, shown modally; the caller
-// sets the caption and the preview mode first.
+// sets the caption and the preview mode first. What it edits lives in its
+// MapDocument; the window shows the document and forwards the user's actions.
 #pragma once
 
 #include <array>
@@ -15,11 +16,13 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include "editcommand.h"
 #include "legendbars.h"
 #include "majorsbar.h"
+#include "mapdocument.h"
 #include "mapdrawing.h"
-#include "mapeditor.h"
 #include "mapimage.h"
+#include "nationlist.h"
 
 namespace tarvex::ui {
 
@@ -27,7 +30,8 @@ class FormMap : public QDialog {
   Q_OBJECT
 
  public:
-  // Modal results; closing the window any other way gives Rejected (0).
+  // Modal results; closing the selection any other way gives Rejected (0),
+  // closing the preview any other way aborts it.
   enum Result { ResultOk = 1, ResultCancel = 2, ResultAbort = 3 };
 
   explicit FormMap(Session& session, QWidget* parent = nullptr);
@@ -41,7 +45,8 @@ class FormMap : public QDialog {
   // it at the next showing.
   void SetReloadMajors(bool reload) { reloadMajors_ = reload; }
 
-  // The preview of a run: Abort when "&Abort" closed it, else Ok.
+  // The preview of a run: Abort when "&Abort", the title bar's close button
+  // or Escape closed it, else Ok.
   Button ShowPreview();
   // "Select Majors": true when "OK" closed it and the majors were stored.
   bool SelectMajors();
@@ -50,10 +55,11 @@ class FormMap : public QDialog {
   void SetSaveChooser(std::function<QString()> chooser) { saveChooser_ = std::move(chooser); }
 
   // What the window holds, for its tests.
-  int ToolCode() const { return toolCode_; }
+  const MapDocument& Document() const { return document_; }
+  int ToolCode() const { return document_.ToolCode(); }
   MapView View() const { return view_; }
   const MapCanvas& Canvas() const { return canvas_; }
-  const MajorSlots& Slots() const { return slots_; }
+  const MajorSlots& Slots() const { return document_.Slots(); }
   QUndoStack* UndoStack() const { return undo_; }
   MapImage* Image() const { return image_; }
   QScrollArea* MapArea() const { return scroll_; }
@@ -70,8 +76,12 @@ class FormMap : public QDialog {
   // Zooms to `zoom` (0.5..4) keeping the image pixel under `viewportPoint`.
   void ZoomAround(double zoom, QPoint viewportPoint);
   void ZoomStep(int steps, QPoint viewportPoint);
+  void ZoomStep(int steps);
   void ExportPicture();
   void ShowProvinceInfo(int id);
+
+ public slots:
+  void reject() override;
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -84,11 +94,11 @@ class FormMap : public QDialog {
   QWidget* BuildInfoBox(QWidget* area);
   QWidget* BuildMinimapBox(QWidget* area);
   QWidget* BuildBottom();
+  void BuildActions();
   void ConnectSelection();
 
   // Showing and drawing.
   void Prepare();
-  void LayOutNationList();
   void RedrawProvinces(const std::vector<int>& ids);
   void PlaceMinimapFrame();
   void PlaceBars();
@@ -96,19 +106,24 @@ class FormMap : public QDialog {
   void TuckInfoBox(bool tucked);
   void TuckMinimap(bool tucked);
   QSize AreaSize() const;
+  MapSize AreaMapSize() const;
+  void ShowZoom();
+
+  // The document's state on the controls.
+  void ShowTool();
+  void ShowSelection();
+  void ShowSlot(int k);
+  void ShowSlots();
+  void PushEdit(PaintEdit edit, int run);
 
   // The mouse.
   void MapPressed(QPoint at, Qt::MouseButton button);
   void MapMoved(QPoint at);
   void MapReleased(QPoint at, Qt::MouseButton button);
   void MinimapClicked(QPoint at);
-  void NationListClicked(QPoint at);
-  // The whole "TAG: Name" of the nation under a point of the list; empty for none.
-  QString NationListHint(QPoint at) const;
-  void SetToolCode(int code);
+  void NationListClicked(int nation);
 
   // Selection mode.
-  void ShowSlots();
   void SlotEnabledClicked(int k, bool enabled);
   void SlotPickClicked(int k);
   void SlotNationPicked(int k, int index);
@@ -116,16 +131,15 @@ class FormMap : public QDialog {
   void SelectionOk();
 
   Session& session_;
+  MapDocument document_;
+  DocumentSignals* documentSignals_;
   MapCanvas canvas_;
   bool previewMode_ = true;
   bool nationListsReady_ = false;
   bool reloadMajors_ = true;
-  bool dragging_ = false;
   bool allocationReported_ = false;
   bool shownBefore_ = false;
-  int toolCode_ = 0;
   MapView view_ = MapView::Terrain;
-  MajorSlots slots_{};
   std::function<QString()> saveChooser_;
 
   QWidget* mapArea_;
@@ -140,17 +154,17 @@ class FormMap : public QDialog {
   bool infoTucked_ = false;
   bool minimapTucked_ = false;
   std::array<QToolButton*, kMapViewCount> viewButtons_{};
+  QLabel* zoomLabel_;
   QToolButton* hide_;
   QToolButton* show_;
   QToolButton* hideInfo_;
   QToolButton* showInfo_;
   QToolButton* hideMinimap_;
   QToolButton* showMinimap_;
-  std::array<QLabel*, 14> infoValues_{};
-  std::array<LegendBar*, 4> legends_{};  // terrain, climate, religion, goods
-  QScrollArea* nationScroll_;
-  QWidget* nationPanel_;
-  std::array<QLabel*, kNationCapacity> nationLabels_{};
+  std::array<QLabel*, 12> infoValues_{};
+  std::array<LegendBar*, kLegendBars.size()> legends_{};
+  QLabel* originalMapNote_;
+  NationList* nationList_;
   MajorsBar* majors_;
   QPushButton* ok_;
   QPushButton* cancel_;

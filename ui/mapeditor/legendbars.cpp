@@ -5,14 +5,6 @@
 #include <QPainter>
 
 namespace tarvex::ui {
-namespace {
-
-QColor Rgb(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)); }
-
-// Black writing on light colours, white on dark ones.
-QColor TextColourOn(QColor background) { return background.lightness() > 110 ? Qt::black : Qt::white; }
-
-}  // namespace
 
 LegendEntryPanel::LegendEntryPanel(const LegendEntry& entry, int value, QWidget* parent)
     : QLabel(QString::fromUtf8(entry.name), parent), value_(value), dotted_(std::string_view(entry.name) == "Ivory") {
@@ -20,9 +12,9 @@ LegendEntryPanel::LegendEntryPanel(const LegendEntry& entry, int value, QWidget*
   setAlignment(Qt::AlignCenter);
   setAutoFillBackground(true);
   QPalette palette = this->palette();
-  const QColor background = Rgb(entry.rgb);
-  palette.setColor(QPalette::Window, background);
-  palette.setColor(QPalette::WindowText, TextColourOn(background));
+  palette.setColor(QPalette::Window, Rgb(entry.rgb));
+  // Black or white by the colour's luminance: readable on navy and on yellow.
+  palette.setColor(QPalette::WindowText, Rgb(TextColourOn(entry.rgb)));
   setPalette(palette);
   setFrameShape(QFrame::Panel);
   setLineWidth(2);
@@ -41,24 +33,29 @@ void LegendEntryPanel::mousePressEvent(QMouseEvent* event) {
 
 void LegendEntryPanel::paintEvent(QPaintEvent* event) {
   QLabel::paintEvent(event);
-  if (!dotted_) return;
-  // Ivory's black dot, as its squares on the map carry it.
   QPainter painter(this);
-  painter.fillRect(4, height() / 2 - 1, 3, 3, Qt::black);
+  // Ivory's black dot, as its squares on the map carry it.
+  if (dotted_) painter.fillRect(4, height() / 2 - 1, 3, 3, Qt::black);
+  // Switched off, the entry fades, so it does not look like a live button.
+  if (!isEnabled()) painter.fillRect(rect(), QColor(255, 255, 255, 150));
 }
 
-LegendBar::LegendBar(const char* name, PaintField field, const std::vector<LegendEntry>& table, int first,
-                     int columns, QWidget* parent)
-    : QWidget(parent), field_(field) {
-  setObjectName(QString::fromUtf8(name));
+void LegendEntryPanel::changeEvent(QEvent* event) {
+  QLabel::changeEvent(event);
+  if (event->type() == QEvent::EnabledChange) setCursor(isEnabled() ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+LegendBar::LegendBar(const LegendBarTable& table, QWidget* parent)
+    : QWidget(parent), field_(table.field), view_(table.view) {
+  setObjectName(QString::fromUtf8(table.name));
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setSpacing(1);
-  for (std::size_t i = 0; i < table.size(); ++i) {
-    auto* entry = new LegendEntryPanel(table[i], first + static_cast<int>(i), this);
+  for (std::size_t i = 0; i < table.entries.size(); ++i) {
+    auto* entry = new LegendEntryPanel(table.entries[i], table.first + static_cast<int>(i), this);
     entries_.push_back(entry);
     const int at = static_cast<int>(i);
-    grid->addWidget(entry, at / columns, at % columns);
+    grid->addWidget(entry, at / table.columns, at % table.columns);
     connect(entry, &LegendEntryPanel::Clicked, this, [this](int value) { emit Picked(field_, value); });
   }
 }

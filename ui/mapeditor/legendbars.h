@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QWidget>
 
+#include "mapcolours.h"
 #include "mapdrawing.h"
-#include "mapeditor.h"
 
 namespace tarvex::ui {
 
@@ -27,6 +27,7 @@ class LegendEntryPanel : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   int value_;
@@ -38,14 +39,10 @@ class LegendBar : public QWidget {
   Q_OBJECT
 
  public:
-  // `first` is the value of the table's first item (0 for terrain and
-  // climate, 1 for religion and goods); `columns` entries to a row.
-  template <std::size_t N>
-  LegendBar(const char* name, PaintField field, const std::array<LegendEntry, N>& table, int first, int columns,
-            QWidget* parent)
-      : LegendBar(name, field, std::vector<LegendEntry>(table.begin(), table.end()), first, columns, parent) {}
+  LegendBar(const LegendBarTable& table, QWidget* parent);
 
   PaintField Field() const { return field_; }
+  MapView View() const { return view_; }
   // The chosen entry pressed, every other raised; -1 raises all.
   void Press(int value);
   const std::vector<LegendEntryPanel*>& Entries() const { return entries_; }
@@ -54,10 +51,8 @@ class LegendBar : public QWidget {
   void Picked(PaintField field, int value);
 
  private:
-  LegendBar(const char* name, PaintField field, const std::vector<LegendEntry>& table, int first, int columns,
-            QWidget* parent);
-
   PaintField field_;
+  MapView view_;
   std::vector<LegendEntryPanel*> entries_;
 };
 

@@ -1,27 +1,59 @@
 #include "majorsbar.h"
 
+#include <algorithm>
+
+#include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
-#include "gametext.h"
+#include "common/gametext.h"
+#include "mapcolours.h"
+#include "mapdrawing.h"
 
 namespace tarvex::ui {
 namespace {
 
-constexpr std::array<Qt::GlobalColor, kMajorSlots> kSlotColours = {
-    Qt::blue, Qt::red, Qt::darkRed, Qt::darkGreen, Qt::darkMagenta, Qt::darkCyan, Qt::darkBlue, Qt::darkYellow};
+// The picker's text: while it has no focus and the name is wider than the
+// box, it ends in "..." instead of being cut mid-letter; typing shows the
+// text as it is.
+class ElidingLineEdit : public QLineEdit {
+ public:
+  using QLineEdit::QLineEdit;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override {
+    const QRect area = TextArea();
+    if (hasFocus() || fontMetrics().horizontalAdvance(text()) <= area.width()) {
+      QLineEdit::paintEvent(event);
+      return;
+    }
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().brush(QPalette::Base));
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::Text));
+    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, fontMetrics().elidedText(text(), Qt::ElideRight, area.width()));
+  }
+
+ private:
+  // Where QLineEdit writes: inside its margins and its two-pixel padding.
+  QRect TextArea() const {
+    const QMargins margins = textMargins();
+    return rect().marginsRemoved(margins).adjusted(2, 0, -2, 0);
+  }
+};
 
 // The slot's marker colour on its button, so slot and marker are matched.
-QIcon MarkerIcon(Qt::GlobalColor colour) {
+QIcon MarkerIcon(QColor colour) {
   QPixmap pixmap(13, 13);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(Qt::black);
-  painter.setBrush(QColor(colour));
+  painter.setBrush(colour);
   painter.drawEllipse(QRectF(0.5, 0.5, 12, 12));
   return QIcon(pixmap);
 }
@@ -53,6 +85,7 @@ MajorsBar::MajorsBar(QWidget* parent) : QWidget(parent) {
     slot.picker->setObjectName(QString("ComboBoxM%1").arg(k));
     slot.picker->setToolTip("Select Major");
     slot.picker->setEditable(true);
+    slot.picker->setLineEdit(new ElidingLineEdit(slot.picker));
     slot.picker->setInsertPolicy(QComboBox::NoInsert);
     // What is typed is what the leaving rule reads: no completion.
     slot.picker->setCompleter(nullptr);
@@ -66,7 +99,7 @@ MajorsBar::MajorsBar(QWidget* parent) : QWidget(parent) {
     slot.pick->setObjectName(QString("SpeedButtonM%1").arg(k));
     slot.pick->setToolTip("Press to select starting province on map");
     slot.pick->setCheckable(true);
-    slot.pick->setIcon(MarkerIcon(kSlotColours[static_cast<std::size_t>(k - 1)]));
+    slot.pick->setIcon(MarkerIcon(Rgb(MarkerColour(k))));
     slot.pick->setFixedSize(22, 22);
     group_->addButton(slot.pick, k);
     grid->addWidget(slot.enabled, 0, 0);
@@ -93,6 +126,18 @@ void MajorsBar::FillPickers(const World& world) {
       const TNation& nation = world.Nations[static_cast<std::size_t>(n)];
       slot.picker->addItem(FromGameText(nation.Tag + ": " + nation.Name));
     }
+    // Each item names itself whole on hover; the box keeps its own hint.
+    int widest = 0;
+    for (int i = 0; i < slot.picker->count(); ++i) {
+      const QString text = slot.picker->itemText(i);
+      slot.picker->setItemData(i, text, Qt::ToolTipRole);
+      widest = std::max(widest, slot.picker->view()->fontMetrics().horizontalAdvance(text));
+    }
+    // The drop-down as wide as its longest item, not as narrow as the box.
+    QAbstractItemView* list = slot.picker->view();
+    const int margins = 2 * list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) +
+                        list->verticalScrollBar()->sizeHint().width() + 16;
+    list->setMinimumWidth(widest + margins);
   }
 }
 

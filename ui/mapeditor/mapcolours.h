@@ -1,9 +1,15 @@
-// The colours and legend names of the five map views as plain RGB values, so
-// that the drawing, the legend bars and the nation list share one table.
+// The colours and legend names of the five map views, the legend bars and
+// the capital markers as plain RGB tables, so that the drawing, the legend
+// bars, the nation list, the markers and the slot buttons share one table.
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
+#include <span>
+
+#include "mapedits.h"
+#include "mapeditor.h"
 
 namespace tarvex::ui {
 
@@ -84,6 +90,58 @@ inline constexpr std::array<std::uint32_t, 15> kNationColours = {
 inline constexpr std::uint32_t NationColour(int nation) {
   const int n = nation % 15;
   return kNationColours[static_cast<std::size_t>(n < 0 ? n + 15 : n)];
+}
+
+// The fill of capital marker k at item k - 1: blue, red, maroon, green,
+// purple, teal, navy, olive.
+inline constexpr std::array<std::uint32_t, kMajorSlots> kMarkerColours = {
+    0x0000FF, 0xFF0000, 0x800000, 0x008000, 0x800080, 0x008080, 0x000080, 0x808000,
+};
+inline constexpr std::uint32_t MarkerColour(int slot) { return kMarkerColours[static_cast<std::size_t>(slot - 1)]; }
+
+// A legend bar under the map: its control name, the field its entries
+// paint, the view that shows it, the value of its first entry and the
+// entries to a row.
+struct LegendBarTable {
+  const char* name;
+  PaintField field;
+  MapView view;
+  int first;
+  int columns;
+  std::span<const LegendEntry> entries;
+};
+inline constexpr std::array<LegendBarTable, 4> kLegendBars = {{
+    {"PanelTerrain", PaintField::Terrain, MapView::Terrain, 0, 5, kTerrainLegend},
+    {"PanelClimate", PaintField::Climate, MapView::Climate, 0, 5, kClimateLegend},
+    {"PanelReligion", PaintField::Religion, MapView::Religion, 1, 4, kReligionLegend},
+    {"PanelGoods", PaintField::Goods, MapView::Goods, 1, 9, kGoodsLegend},
+}};
+
+// Relative luminance of an sRGB colour (0 black .. 1 white) and the
+// contrast of two colours (1 .. 21), as accessibility guidelines define them.
+inline double Luminance(std::uint32_t rgb) {
+  auto channel = [](std::uint32_t value) {
+    const double c = static_cast<double>(value & 0xFFu) / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(rgb >> 16) + 0.7152 * channel(rgb >> 8) + 0.0722 * channel(rgb);
+}
+inline double Contrast(std::uint32_t a, std::uint32_t b) {
+  const double la = Luminance(a);
+  const double lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+// Black or white, whichever reads better on the background.
+inline std::uint32_t TextColourOn(std::uint32_t background) {
+  return Contrast(background, kBlack) >= Contrast(background, kWhite) ? kBlack : kWhite;
+}
+// A nation's name on the silver list keeps the nation's colour while it can
+// be read there; a lighter colour writes black and leaves the colour to the
+// swatch before the name.
+inline constexpr double kNationNameContrast = 2.0;
+inline std::uint32_t NationTextColour(int nation) {
+  const std::uint32_t colour = NationColour(nation);
+  return Contrast(colour, kSilver) >= kNationNameContrast ? colour : kBlack;
 }
 
 }  // namespace tarvex::ui

@@ -11,35 +11,43 @@ namespace {
 
 constexpr QRgb kMinimapSea = 0xFF5078A0;
 
-QColor Rgb(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)); }
-
 template <std::size_t N>
 std::uint32_t ColourOf(const std::array<LegendEntry, N>& table, int item) {
   return item >= 0 && item < static_cast<int>(N) ? table[static_cast<std::size_t>(item)].rgb : kBlack;
 }
 
-bool IsOutlined(const TProvince& p, MapView view) {
-  if (view == MapView::Goods) return p.Goods == kIvoryGoods || p.Goods == kSugarGoods;
-  return view == MapView::Nations && p.Owner <= 0;
+QRgb Pixel(std::uint32_t rgb) { return static_cast<QRgb>(0xFF000000u | rgb); }
+
+// A solid rectangle written straight into the picture, clipped to it: the
+// same pixels QPainter fills for a whole-pixel rectangle, without its cost
+// per call, which is most of a view's redraw.
+void Fill(QImage& image, int x, int y, int width, int height, QRgb colour) {
+  const int left = std::max(0, x);
+  const int right = std::min(image.width(), x + width);
+  if (left >= right) return;
+  for (int row = std::max(0, y); row < std::min(image.height(), y + height); ++row) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(row));
+    std::fill(line + left, line + right, colour);
+  }
 }
 
 // The 6 x 6 square from (x - 3, y - 3) to (x + 2, y + 2) and the 2 x 2 minimap
 // dot from (mx - 1, my + 1). An unowned province in the nations view keeps the
 // silver dot a whole view gives every province first, or gets one alone.
-void DrawSquare(QPainter& map, QPainter& minimap, const TProvince& p, MapView view, bool wholeView) {
+void DrawSquare(QImage& map, QImage& minimap, const TProvince& p, MapView view, bool wholeView) {
   const MapPixel at = ImagePixel(p);
-  const QColor colour = Rgb(ProvinceColour(p, view));
+  const QRgb colour = Pixel(ProvinceColour(p, view));
   if (IsOutlined(p, view)) {
-    map.fillRect(at.x - 3, at.y - 3, 6, 6, Qt::black);
-    map.fillRect(at.x - 2, at.y - 2, 4, 4, Qt::white);
-    if (view == MapView::Goods && p.Goods == kIvoryGoods) map.fillRect(at.x - 1, at.y - 1, 2, 2, Qt::black);
+    Fill(map, at.x - 3, at.y - 3, 6, 6, Pixel(kBlack));
+    Fill(map, at.x - 2, at.y - 2, 4, 4, Pixel(kWhite));
+    if (view == MapView::Goods && p.Goods == kIvoryGoods) Fill(map, at.x - 1, at.y - 1, 2, 2, Pixel(kBlack));
   } else {
-    map.fillRect(at.x - 3, at.y - 3, 6, 6, colour);
+    Fill(map, at.x - 3, at.y - 3, 6, 6, colour);
   }
   const MapPixel mini = MinimapPixel(p);
   const bool unowned = view == MapView::Nations && p.Owner <= 0;
   if (unowned && wholeView) return;
-  minimap.fillRect(mini.x - 1, mini.y + 1, 2, 2, unowned ? Rgb(kSilver) : colour);
+  Fill(minimap, mini.x - 1, mini.y + 1, 2, 2, unowned ? Pixel(kSilver) : colour);
 }
 
 const TProvince& ProvinceAt(const Session& session, int index) {
@@ -53,6 +61,11 @@ std::optional<MapView> MapViewByName(const std::string& name) {
     if (name == kMapViewNames[i]) return static_cast<MapView>(i);
   }
   return std::nullopt;
+}
+
+bool IsOutlined(const TProvince& p, MapView view) {
+  if (view == MapView::Goods) return p.Goods == kIvoryGoods || p.Goods == kSugarGoods;
+  return view == MapView::Nations && p.Owner <= 0;
 }
 
 const char* MapViewName(MapView view) { return kMapViewNames[static_cast<std::size_t>(view)]; }
@@ -109,23 +122,19 @@ void MapCanvas::DrawAdjacency(const Session& session) {
 
 void MapCanvas::DrawView(const Session& session, MapView view) {
   if (!IsReady()) return;
-  QPainter map(&map_);
-  QPainter minimap(&minimap_);
   const int count = DrawnProvinceCount(session.GenSettings);
   if (view == MapView::Nations) {
     for (int i = 1; i <= count; ++i) {
       const MapPixel mini = MinimapPixel(ProvinceAt(session, i));
-      minimap.fillRect(mini.x - 1, mini.y + 1, 2, 2, Rgb(kSilver));
+      Fill(minimap_, mini.x - 1, mini.y + 1, 2, 2, Pixel(kSilver));
     }
   }
-  for (int i = 1; i <= count; ++i) DrawSquare(map, minimap, ProvinceAt(session, i), view, true);
+  for (int i = 1; i <= count; ++i) DrawSquare(map_, minimap_, ProvinceAt(session, i), view, true);
 }
 
 void MapCanvas::DrawProvince(const Session& session, MapView view, int index) {
   if (!IsReady() || index < 1 || index > DrawnProvinceCount(session.GenSettings)) return;
-  QPainter map(&map_);
-  QPainter minimap(&minimap_);
-  DrawSquare(map, minimap, ProvinceAt(session, index), view, false);
+  DrawSquare(map_, minimap_, ProvinceAt(session, index), view, false);
 }
 
 QImage RenderMapView(const Session& session, MapView view) {

@@ -3,6 +3,7 @@
 // QImages. Needs Qt GUI only, no display, so the command line draws with it.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -16,8 +17,11 @@
 
 namespace tarvex::ui {
 
-enum class MapView { Terrain, Climate, Goods, Religion, Nations };
-inline constexpr int kMapViewCount = static_cast<int>(kMapViewNames.size());
+using tarvex::kMapViewCount;
+using tarvex::MapView;
+
+// A colour of the tables as Qt takes it.
+inline QColor Rgb(std::uint32_t rgb) { return QColor::fromRgb(static_cast<QRgb>(0xFF000000u | rgb)); }
 
 // The view's name on the command line: terrain, climate, goods, religion,
 // nations; nullopt for any other text.
@@ -27,6 +31,7 @@ const char* MapViewName(MapView view);
 // The colour of a province's square in a view (black for a value outside the
 // view's table), and whether the square is white with a black outline.
 std::uint32_t ProvinceColour(const TProvince& province, MapView view);
+bool IsOutlined(const TProvince& province, MapView view);
 
 class MapCanvas {
  public:

@@ -1,123 +1,106 @@
 // What the mouse does on the map, the minimap and the nation list, the
-// repainting of provinces and the province information box.
+// province information box and the majors bar: each action goes to the
+// document, and the controls then show the document's state.
 #include <algorithm>
 
 #include <QLineEdit>
 
+#include "common/gametext.h"
 #include "formmap.h"
-#include "gametext.h"
-#include "paintcommand.h"
 
 namespace tarvex::ui {
 namespace {
-
-constexpr int kDragLimit = 1000;
 
 const char* TerrainWord(int terrain) {
   static constexpr const char* kWords[] = {"plains", "forest", "mountain", "desert", "marsh"};
   return terrain >= 0 && terrain < 5 ? kWords[terrain] : nullptr;
 }
 
-QString PaintText(PaintField field, std::size_t count) {
-  static constexpr const char* kFields[] = {"terrain", "climate", "religion", "goods"};
-  return QString("Paint %1 of %2 province(s)").arg(kFields[static_cast<int>(field)]).arg(count);
+Qt::CursorShape CursorOf(PointerShape shape) {
+  switch (shape) {
+    case PointerShape::Arrow: return Qt::ArrowCursor;
+    case PointerShape::Hand: return Qt::PointingHandCursor;
+    case PointerShape::Cross: return Qt::CrossCursor;
+  }
+  return Qt::ArrowCursor;
 }
+
+// The square the nation list marks round a capital.
+constexpr int kNationListSelection = 24;
+
+QRect QtRect(const MapRectangle& r) { return {r.left, r.top, r.width, r.height}; }
 
 }  // namespace
 
-void FormMap::SetToolCode(int code) {
-  toolCode_ = code;
-  if (code == 0) {
-    image_->setCursor(Qt::ArrowCursor);
-  } else if (code <= kMajorSlots) {
-    image_->setCursor(Qt::PointingHandCursor);
+void FormMap::ShowTool() {
+  const MapTool& tool = document_.Tool();
+  image_->setCursor(CursorOf(tool.Pointer()));
+  const auto* paint = dynamic_cast<const PaintTool*>(&tool);
+  for (LegendBar* bar : legends_) bar->Press(paint != nullptr && bar->Field() == paint->Field() ? paint->Value() : -1);
+  const auto* capital = dynamic_cast<const CapitalTool*>(&tool);
+  if (capital != nullptr) {
+    majors_->Slot(capital->Slot()).pick->setChecked(true);
   } else {
-    image_->setCursor(Qt::CrossCursor);
+    majors_->NoSlotButton()->setChecked(true);
   }
+}
+
+void FormMap::ShowSelection() { image_->SetSelection(QtRect(document_.Selection()), document_.SelectionShown()); }
+
+void FormMap::PushEdit(PaintEdit edit, int run) {
+  // The edit is in the world already; pushing applies it once more, which
+  // changes nothing, and redraws what it touched.
+  undo_->push(new EditCommand(document_, *documentSignals_, std::move(edit), run));
 }
 
 void FormMap::ClearCursor() {
-  majors_->NoSlotButton()->setChecked(true);
-  SetToolCode(0);
-  for (LegendBar* bar : legends_) bar->Press(-1);
+  document_.SetViewOnly();
+  ShowTool();
 }
 
 void FormMap::PickLegend(PaintField field, int value) {
-  for (LegendBar* bar : legends_) {
-    if (bar->Field() == field) bar->Press(value);
-  }
-  if (image_->SelectionShown()) {
-    const QRect s = image_->Selection();
-    const std::vector<int> ids = ProvincesInRectangle(session_, s.left(), s.top(), s.width(), s.height());
-    if (!ids.empty()) {
-      undo_->push(new PaintCommand(session_, PaintProvinces(session_, ids, field, value),
-                                   [this](const std::vector<int>& changed) { RedrawProvinces(changed); },
-                                   PaintText(field, ids.size())));
-    }
-  }
-  SetToolCode(tarvex::ToolCode(field, value));
+  std::optional<PaintEdit> edit = document_.PickLegend(field, value);
+  if (edit) PushEdit(std::move(*edit), 0);
+  ShowTool();
 }
 
 void FormMap::MapPressed(QPoint at, Qt::MouseButton) {
-  dragging_ = true;
-  image_->SetSelection(QRect(at, QSize(1, 1)));
-  image_->ShowSelection(false);
+  document_.Press({at.x(), at.y()});
+  ShowSelection();
 }
 
 void FormMap::MapMoved(QPoint at) {
-  if (!previewMode_ || !dragging_) return;
-  // It grows to the right and down only.
-  const QRect s = image_->Selection();
-  image_->SetSelection(QRect(s.topLeft(), QSize(std::clamp(at.x() - s.left(), 1, kDragLimit),
-                                                std::clamp(at.y() - s.top(), 1, kDragLimit))));
-  image_->ShowSelection(true);
+  document_.DragTo({at.x(), at.y()});
+  ShowSelection();
 }
 
 void FormMap::MapReleased(QPoint at, Qt::MouseButton button) {
-  dragging_ = false;
   if (button == Qt::RightButton) {
+    document_.Release();
     CentreOn(at);
     return;
   }
-  int p = ProvinceAtPixel(session_, at.x(), at.y());
-  PaintField field{};
-  int value = 0;
-  if (toolCode_ >= 1 && toolCode_ <= kMajorSlots) {
-    const int k = toolCode_;
-    // A province that already is a slot's capital is not taken again.
-    if (ChooseSlotCapital(slots_, k, p)) {
-      const TProvince& capital = session_.world.Provinces[static_cast<std::size_t>(p)];
-      const MapPixel pixel = ImagePixel(capital);
-      image_->PlaceMarker(k, {pixel.x, pixel.y});
-      image_->ShowMarker(k, true);
-      majors_->Slot(k).capital->setText(FromGameText(capital.Name));
-    } else {
-      p = 0;
-    }
-  } else if (p != 0 && PaintOfToolCode(toolCode_, field, value)) {
-    undo_->push(new PaintCommand(session_, PaintProvinces(session_, {p}, field, value),
-                                 [this](const std::vector<int>& changed) { RedrawProvinces(changed); },
-                                 PaintText(field, 1)));
-  }
-  ShowProvinceInfo(p);
+  const int run = document_.Run();
+  MapDocument::ClickResult result = document_.Click({at.x(), at.y()});
+  if (result.edit) PushEdit(std::move(*result.edit), run);
+  if (dynamic_cast<const CapitalTool*>(&document_.Tool()) != nullptr) ShowSlot(document_.ToolCode());
+  image_->RingProvince(document_.ClickedProvince());
+  ShowProvinceInfo(result.province);
 }
 
 void FormMap::MinimapClicked(QPoint at) {
-  const int width = static_cast<int>(AreaSize().width() / Zoom());
-  const int height = static_cast<int>(AreaSize().height() / Zoom());
-  ScrollTo({at.x() * 15 - width / 2, at.y() * 100 / 7 - height / 2});
+  const MapPixel scroll = image_->Geometry().MinimapClickScroll({at.x(), at.y()}, AreaMapSize());
+  ScrollTo({scroll.x, scroll.y});
 }
 
-void FormMap::NationListClicked(QPoint at) {
-  const int n = NationAtListPixel(session_.world, at.x(), at.y());
-  if (n == 0) return;
-  const int capital = session_.world.Nations[static_cast<std::size_t>(n)].StartLoc();
+void FormMap::NationListClicked(int nation) {
+  const int capital = session_.world.Nations[static_cast<std::size_t>(nation)].StartLoc();
   // A nation that was never placed has no capital to show.
   if (capital < 1 || capital > DrawnProvinceCount(session_.GenSettings)) return;
   const MapPixel pixel = ImagePixel(session_.world.Provinces[static_cast<std::size_t>(capital)]);
   CentreOn({pixel.x, pixel.y});
-  image_->SetSelection(QRect(pixel.x - 12, pixel.y - 12, 24, 24));
-  image_->ShowSelection(true);
+  document_.SelectAround(pixel, kNationListSelection);
+  ShowSelection();
   ShowProvinceInfo(capital);
 }
 
@@ -148,86 +131,68 @@ void FormMap::ConnectSelection() {
   connect(majors_, &MajorsBar::PickClicked, this, &FormMap::SlotPickClicked);
   connect(majors_, &MajorsBar::NationPicked, this, &FormMap::SlotNationPicked);
   connect(majors_, &MajorsBar::PickerEntered, this, [this](int k) {
-    majors_->Slot(k).pick->setChecked(true);
-    SetToolCode(k);
+    document_.SetCapitalTool(k);
+    ShowTool();
   });
   connect(majors_, &MajorsBar::PickerLeft, this, &FormMap::SlotPickerLeft);
 }
 
-void FormMap::ShowSlots() {
-  for (int k = 1; k <= kMajorSlots; ++k) {
-    const MajorSlot& slot = slots_[static_cast<std::size_t>(k)];
-    const SlotControls& c = majors_->Slot(k);
-    {
-      const QSignalBlocker block(c.picker);
-      c.picker->setCurrentIndex(std::clamp(slot.nation, 0, c.picker->count() - 1));
-      // The tag first, should the name not fit.
-      c.picker->lineEdit()->setCursorPosition(0);
-    }
-    c.enabled->setChecked(slot.enabled);
-    const bool hasCapital = slot.capital >= 1 && slot.capital <= DrawnProvinceCount(session_.GenSettings);
-    c.capital->setText(hasCapital ? FromGameText(session_.world.Provinces[static_cast<std::size_t>(slot.capital)].Name)
-                                  : QString("Unknown"));
-    for (QWidget* w : {static_cast<QWidget*>(c.picker), static_cast<QWidget*>(c.capital),
-                       static_cast<QWidget*>(c.pick)}) {
-      w->setVisible(slot.enabled);
-    }
-    // A marker shows a capital the nation holds since an earlier OK.
-    const bool fixed = slot.nation >= 1 && slot.nation <= session_.world.LoadedNations() &&
-                       session_.world.Nations[static_cast<std::size_t>(slot.nation)].Has(SpecificFixedStartLoc);
-    if (hasCapital) {
-      const MapPixel pixel = ImagePixel(session_.world.Provinces[static_cast<std::size_t>(slot.capital)]);
-      image_->PlaceMarker(k, {pixel.x, pixel.y});
-    }
-    image_->ShowMarker(k, slot.enabled && hasCapital && fixed);
+void FormMap::ShowSlot(int k) {
+  const MajorSlot& slot = document_.Slot(k);
+  const SlotControls& c = majors_->Slot(k);
+  {
+    const QSignalBlocker block(c.picker);
+    c.picker->setCurrentIndex(std::clamp(slot.nation, 0, c.picker->count() - 1));
+    // The tag first, should the name not fit.
+    c.picker->lineEdit()->setCursorPosition(0);
   }
+  c.enabled->setChecked(slot.enabled);
+  const bool hasCapital = slot.capital >= 1 && slot.capital <= DrawnProvinceCount(session_.GenSettings);
+  c.capital->setText(hasCapital ? FromGameText(session_.world.Provinces[static_cast<std::size_t>(slot.capital)].Name)
+                                : QString("Unknown"));
+  for (QWidget* w : {static_cast<QWidget*>(c.picker), static_cast<QWidget*>(c.capital), static_cast<QWidget*>(c.pick)}) {
+    w->setVisible(slot.enabled);
+  }
+  if (hasCapital) {
+    const MapPixel pixel = ImagePixel(session_.world.Provinces[static_cast<std::size_t>(slot.capital)]);
+    image_->PlaceMarker(k, {pixel.x, pixel.y});
+  }
+  image_->ShowMarker(k, document_.MarkerShown(k));
+}
+
+void FormMap::ShowSlots() {
+  for (int k = 1; k <= kMajorSlots; ++k) ShowSlot(k);
 }
 
 void FormMap::SlotEnabledClicked(int k, bool enabled) {
-  MajorSlot& slot = slots_[static_cast<std::size_t>(k)];
-  const SlotControls& c = majors_->Slot(k);
-  slot.enabled = enabled;
-  c.picker->setVisible(enabled);
-  c.capital->setVisible(enabled);
-  c.pick->setVisible(enabled);
-  if (enabled) {
-    c.pick->setChecked(true);
-    SetToolCode(k);
-    return;
-  }
-  image_->ShowMarker(k, false);
-  c.capital->setText("Unknown");
-  slot.capital = 0;
-  if (c.pick->isChecked()) {
-    majors_->NoSlotButton()->setChecked(true);
-    SetToolCode(0);
-  }
+  document_.EnableSlot(k, enabled);
+  ShowSlot(k);
+  ShowTool();
 }
 
 void FormMap::SlotPickClicked(int k) {
-  SetToolCode(k);
+  document_.SetCapitalTool(k);
+  ShowTool();
   TuckViewBar(false);
 }
 
 void FormMap::SlotNationPicked(int k, int index) {
-  slots_[static_cast<std::size_t>(k)].nation = index;
-  majors_->Slot(k).pick->setChecked(true);
-  SetToolCode(k);
+  document_.PickSlotNation(k, index);
+  ShowTool();
 }
 
 void FormMap::SlotPickerLeft(int k) {
   QComboBox* picker = majors_->Slot(k).picker;
-  const int n = NationByTypedText(session_.world, ToGameText(picker->currentText()));
+  const int n = document_.LeaveSlotPicker(k, ToGameText(picker->currentText()));
   const QSignalBlocker block(picker);
   picker->setCurrentIndex(n);
   // The item's text, also when the typed text differed from it.
   picker->setEditText(picker->itemText(n));
   picker->lineEdit()->setCursorPosition(0);
-  slots_[static_cast<std::size_t>(k)].nation = n;
 }
 
 void FormMap::SelectionOk() {
-  const std::string message = ApplyMajorSlots(session_, slots_);
+  const std::string message = document_.AcceptSlots();
   if (!message.empty()) {
     ShowError(session_.ui, message);
     return;

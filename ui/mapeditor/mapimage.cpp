@@ -1,5 +1,6 @@
 #include "mapimage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QHelpEvent>
@@ -9,16 +10,18 @@
 #include <QToolTip>
 #include <QWheelEvent>
 
-#include "gametext.h"
-#include "mapeditor.h"
+#include "common/gametext.h"
+#include "mapcolours.h"
+#include "maprenderer.h"
 
 namespace tarvex::ui {
 namespace {
 
 constexpr int kMarkerSize = 13;
-constexpr std::array<Qt::GlobalColor, 8> kMarkerColours = {Qt::blue,        Qt::red,      Qt::darkRed,
-                                                           Qt::darkGreen,   Qt::darkMagenta, Qt::darkCyan,
-                                                           Qt::darkBlue,    Qt::darkYellow};
+constexpr int kMarkerOffset = 7;
+// The ring stands this far outside the province's square, and so outside a
+// capital marker on it.
+constexpr int kRingGap = 5;
 
 // An outline without fill that lets every mouse event through to the map.
 class OutlineShape : public QWidget {
@@ -31,16 +34,39 @@ class OutlineShape : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.setPen(QPen(Qt::black, 1, style_));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    // The line inside the widget's edge at any scale: at 150 % a line on
+    // the edge itself loses its top and left half.
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
   }
 
  private:
   Qt::PenStyle style_;
 };
 
+// A black ring with a white one inside it: seen on every colour of the map.
+class ProvinceRing : public QWidget {
+ public:
+  explicit ProvinceRing(QWidget* parent) : QWidget(parent) {
+    setObjectName("ShapeClickedProvince");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(Qt::black, 2));
+    painter.drawEllipse(QRectF(rect()).adjusted(1, 1, -1, -1));
+    painter.setPen(QPen(Qt::white, 1));
+    painter.drawEllipse(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));
+  }
+};
+
 }  // namespace
 
-CapitalMarker::CapitalMarker(int slot, QColor colour, QWidget* parent) : QWidget(parent), colour_(colour) {
+CapitalMarker::CapitalMarker(int slot, QWidget* parent) : QWidget(parent), colour_(Rgb(MarkerColour(slot))) {
   setObjectName(QString("ShapeM%1").arg(slot));
   setToolTip(QString("Major %1 capital").arg(slot));
   setFixedSize(kMarkerSize, kMarkerSize);
@@ -66,34 +92,46 @@ MapImage::MapImage(const MapCanvas& canvas, const Session& session, QWidget* par
   selectionShape_ = new OutlineShape(Qt::DotLine, this);
   selectionShape_->setObjectName("ShapeMultiSelect");
   selectionShape_->hide();
-  for (int k = 1; k <= kMajorSlots; ++k) {
-    markers_[static_cast<std::size_t>(k - 1)] = new CapitalMarker(k, kMarkerColours[static_cast<std::size_t>(k - 1)], this);
-  }
+  ring_ = new ProvinceRing(this);
+  for (int k = 1; k <= kMajorSlots; ++k) markers_[static_cast<std::size_t>(k - 1)] = new CapitalMarker(k, this);
   SetZoom(1.0);
 }
 
 void MapImage::SetZoom(double zoom) {
-  zoom_ = zoom;
-  setFixedSize(static_cast<int>(std::lround(kMapImageWidth * zoom_)),
-               static_cast<int>(std::lround(kMapImageHeight * zoom_)));
+  geometry_.SetZoom(zoom);
+  const MapSize size = geometry_.WidgetSize();
+  setFixedSize(size.width, size.height);
   PlaceChildren();
   update();
 }
 
+void MapImage::SetView(MapView view) {
+  view_ = view;
+  update();
+}
+
 QPoint MapImage::ImagePoint(QPoint p) const {
-  return {static_cast<int>(std::floor(p.x() / zoom_)), static_cast<int>(std::floor(p.y() / zoom_))};
+  const MapPixel at = geometry_.ToImage({p.x(), p.y()});
+  return {at.x, at.y};
 }
 
 QPoint MapImage::WidgetPoint(QPoint p) const {
-  return {static_cast<int>(std::lround(p.x() * zoom_)), static_cast<int>(std::lround(p.y() * zoom_))};
+  const MapPixel at = geometry_.ToWidget(MapPixel{p.x(), p.y()});
+  return {at.x, at.y};
 }
 
-void MapImage::SetSelection(const QRect& rectangle) {
+QRect MapImage::ProvinceRect(int index) const {
+  const MapPixel at = ImagePixel(session_.world.Provinces[static_cast<std::size_t>(index)]);
+  const MapRectangle r = geometry_.ToWidget(MapRectangle{at.x - 3, at.y - 3, 6, 6});
+  return {r.left, r.top, std::max(1, r.width), std::max(1, r.height)};
+}
+
+void MapImage::SetSelection(const QRect& rectangle, bool shown) {
   selection_ = rectangle;
   PlaceChildren();
+  selectionShape_->setVisible(shown);
 }
 
-void MapImage::ShowSelection(bool shown) { selectionShape_->setVisible(shown); }
 bool MapImage::SelectionShown() const { return !selectionShape_->isHidden(); }
 
 void MapImage::PlaceMarker(int k, QPoint pixel) {
@@ -103,14 +141,22 @@ void MapImage::PlaceMarker(int k, QPoint pixel) {
 
 void MapImage::ShowMarker(int k, bool shown) { Marker(k)->setVisible(shown); }
 
+void MapImage::RingProvince(int index) {
+  ringed_ = index;
+  PlaceChildren();
+  ring_->setVisible(index != 0);
+  ring_->raise();
+}
+
 void MapImage::PlaceChildren() {
   const QPoint corner = WidgetPoint(selection_.topLeft());
   const QPoint far = WidgetPoint(selection_.topLeft() + QPoint(selection_.width(), selection_.height()));
   selectionShape_->setGeometry(QRect(corner, far).normalized().adjusted(0, 0, 1, 1));
   for (std::size_t i = 0; i < markers_.size(); ++i) {
     // The circle's centre stays on the province at every zoom.
-    markers_[i]->move(WidgetPoint(markerPixels_[i]) - QPoint(7, 7));
+    markers_[i]->move(WidgetPoint(markerPixels_[i]) - QPoint(kMarkerOffset, kMarkerOffset));
   }
+  if (ringed_ != 0) ring_->setGeometry(ProvinceRect(ringed_).adjusted(-kRingGap, -kRingGap, kRingGap, kRingGap));
 }
 
 QString MapImage::HoverText(QPoint widgetPoint) const {
@@ -127,13 +173,13 @@ void MapImage::paintEvent(QPaintEvent* event) {
     painter.fillRect(target, Qt::white);
     return;
   }
-  if (zoom_ == 1.0) {
+  // At 100 % on a screen of its own scale the picture itself, pixel for
+  // pixel as it is exported; a scaled screen gets it drawn at its scale.
+  if (geometry_.ZoomPercent() == 100 && devicePixelRatioF() == 1.0) {
     painter.drawImage(target.topLeft(), canvas_.map(), target);
     return;
   }
-  // Only the exposed part, scaled without smoothing so squares stay sharp.
-  const QRectF source(target.x() / zoom_, target.y() / zoom_, target.width() / zoom_, target.height() / zoom_);
-  painter.drawImage(QRectF(target), canvas_.map(), source);
+  DrawZoomedMap(painter, session_, view_, geometry_, target);
 }
 
 void MapImage::mousePressEvent(QMouseEvent* event) { emit Pressed(ImagePoint(event->position().toPoint()), event->button()); }
@@ -173,7 +219,10 @@ MinimapImage::MinimapImage(const MapCanvas& canvas, QWidget* parent) : QWidget(p
   setCursor(Qt::PointingHandCursor);
   frame_ = new OutlineShape(Qt::SolidLine, this);
   frame_->setObjectName("ShapeMiniMap");
-  frame_->setGeometry(0, 0, 38, 35);
+}
+
+void MinimapImage::PlaceFrame(const MapRectangle& frame) {
+  frame_->setGeometry(frame.left, frame.top, frame.width, frame.height);
 }
 
 void MinimapImage::paintEvent(QPaintEvent*) {

@@ -1,4 +1,4 @@
-#include "gametext.h"
+#include "common/gametext.h"
 
 #include <QList>
 
