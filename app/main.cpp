@@ -7,6 +7,7 @@
 
 #include "commandline.h"
 #include "mapdrawing.h"
+#include "reportpage.h"
 #include "windowmode.h"
 
 namespace {
@@ -29,7 +30,7 @@ int main(int argc, char** argv) {
                                   [&argc, argv](const tarvex::WindowStart& start) {
                                     return tarvex::RunWindows(argc, argv, start);
                                   },
-                                  tarvex::ui::ExportMapViewNamed);
+                                  tarvex::ui::ExportMapViewNamed, tarvex::ui::WriteReportPage);
   } catch (const std::exception& e) {
     std::cerr << "TarvexGenerator: " << e.what() << "\n";
     return 1;

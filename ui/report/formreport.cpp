@@ -1,0 +1,97 @@
+#include "formreport.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include "reportchart.h"
+
+namespace tarvex::ui {
+
+FormReport::FormReport(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      headline_(new QLabel("No run yet.")),
+      list_(new QListWidget),
+      summary_(new QLabel),
+      chart_(new QChartView),
+      table_(new QTableWidget) {
+  setObjectName("FormReport");
+  setWindowTitle("Report");
+  headline_->setObjectName("LabelReportRun");
+  list_->setObjectName("ListReportSections");
+  list_->setToolTip("The parts of the run: choose one to see its chart and table.");
+  summary_->setObjectName("LabelReportSummary");
+  summary_->setWordWrap(true);
+  summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  chart_->setObjectName("ChartReport");
+  chart_->setRenderHint(QPainter::Antialiasing);
+  chart_->setMinimumSize(420, 300);
+  table_->setObjectName("TableReport");
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->verticalHeader()->setVisible(false);
+  list_->setMaximumWidth(220);
+
+  auto* splitter = new QSplitter(Qt::Horizontal);
+  splitter->addWidget(chart_);
+  splitter->addWidget(table_);
+  splitter->setStretchFactor(0, 3);
+  splitter->setStretchFactor(1, 2);
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(summary_);
+  right->addWidget(splitter, 1);
+  auto* body = new QHBoxLayout;
+  body->addWidget(list_);
+  body->addLayout(right, 1);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(headline_);
+  layout->addLayout(body, 1);
+  resize(1100, 640);
+
+  connect(list_, &QListWidget::currentRowChanged, this, &FormReport::ShowSection);
+}
+
+void FormReport::ShowReport(const GenerationReport& report) {
+  const QString shown = list_->currentItem() != nullptr ? list_->currentItem()->text() : QString();
+  report_ = report;
+  sections_ = ReportSections(report);
+  headline_->setText(ReportHeadline(report));
+  const QSignalBlocker block(list_);
+  list_->clear();
+  int current = 0;
+  for (std::size_t i = 0; i < sections_.size(); ++i) {
+    list_->addItem(sections_[i].title);
+    if (sections_[i].title == shown) current = static_cast<int>(i);
+  }
+  list_->setCurrentRow(current);
+  ShowSection(current);
+}
+
+void FormReport::ShowSection(int index) {
+  if (index < 0 || static_cast<std::size_t>(index) >= sections_.size()) return;
+  const ReportSection& section = sections_[static_cast<std::size_t>(index)];
+  summary_->setText(section.summary);
+  QChart* old = chart_->chart();
+  if (section.chart) {
+    chart_->setChart(BuildReportChart(*section.chart, section.title));
+  } else {
+    auto* empty = new QChart;
+    empty->setTitle(section.title + ": see the table");
+    chart_->setChart(empty);
+  }
+  // The view does not delete the chart it showed before.
+  delete old;
+
+  const ReportTableData& shownTable = section.table;
+  table_->clear();
+  table_->setColumnCount(static_cast<int>(shownTable.header.size()));
+  table_->setRowCount(static_cast<int>(shownTable.rows.size()));
+  table_->setHorizontalHeaderLabels(shownTable.header);
+  for (int r = 0; r < shownTable.rows.size(); ++r) {
+    for (int c = 0; c < shownTable.rows[r].size(); ++c) table_->setItem(r, c, new QTableWidgetItem(shownTable.rows[r][c]));
+  }
+  table_->resizeColumnsToContents();
+}
+
+}  // namespace tarvex::ui
