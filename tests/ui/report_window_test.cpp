@@ -147,7 +147,10 @@ TEST(ReportWindow, ShowsAfterEachRunWithChartsAndTablesOfWhatWasWritten) {
   ASSERT_EQ(bars->barSets().size(), 2);
   EXPECT_EQ(bars->barSets()[0]->label(), "Came out");
   EXPECT_EQ(bars->barSets()[1]->label(), "Asked");
-  auto* axis = qobject_cast<QBarCategoryAxis*>(view->chart()->axes(Qt::Horizontal).front());
+  QBarCategoryAxis* axis = nullptr;
+  for (QAbstractAxis* a : view->chart()->axes()) {
+    if (auto* c = qobject_cast<QBarCategoryAxis*>(a)) axis = c;
+  }
   ASSERT_NE(axis, nullptr);
   EXPECT_EQ(axis->categories().size(), 9);
 
@@ -160,8 +163,10 @@ TEST(ReportWindow, ShowsAfterEachRunWithChartsAndTablesOfWhatWasWritten) {
     const int expected = found == written.end() ? 0 : found->second;
     EXPECT_EQ(table->item(climate, 1)->text().toInt(), expected) << climate;
     total += expected;
-    // The bar is that count's share in percent.
-    EXPECT_NEAR(bars->barSets()[0]->at(climate), 100.0 * expected / w.t.session->GenSettings.ProvinceCount, 1e-9);
+    // The bar is that count's share in percent; on its side the chart lists
+    // the climates from the top down, the first one last.
+    EXPECT_EQ(axis->at(8 - climate), table->item(climate, 0)->text());
+    EXPECT_NEAR(bars->barSets()[0]->at(8 - climate), 100.0 * expected / w.t.session->GenSettings.ProvinceCount, 1e-9);
   }
   EXPECT_EQ(total, w.t.session->GenSettings.ProvinceCount);
 }

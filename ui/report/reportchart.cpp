@@ -5,25 +5,41 @@
 #include <QPercentBarSeries>
 #include <QValueAxis>
 #include <QBarSeries>
+#include <QHorizontalBarSeries>
+#include <QHorizontalPercentBarSeries>
 
 #include <algorithm>
 
 namespace tarvex::ui {
 
+bool IsSideways(const ReportChartData& data) {
+  qsizetype letters = 0;
+  for (const QString& c : data.categories) letters += c.size();
+  return data.categories.size() > 20 || letters > 60;
+}
+
 QChart* BuildReportChart(const ReportChartData& data, const QString& title) {
   auto* chart = new QChart;
   chart->setTitle(title);
   chart->setAnimationOptions(QChart::NoAnimation);
+  const bool sideways = IsSideways(data);
+  const bool stacked = data.kind == ReportChartData::Kind::StackedPercent;
   QAbstractBarSeries* series = nullptr;
-  if (data.kind == ReportChartData::Kind::StackedPercent) {
-    series = new QPercentBarSeries;
+  if (stacked) {
+    series = sideways ? static_cast<QAbstractBarSeries*>(new QHorizontalPercentBarSeries) : new QPercentBarSeries;
   } else {
-    series = new QBarSeries;
+    series = sideways ? static_cast<QAbstractBarSeries*>(new QHorizontalBarSeries) : new QBarSeries;
   }
+  // On its side the first category is drawn lowest: the lists go in last
+  // first, so the chart reads from the top down as the table beside it.
+  auto ordered = [sideways](auto list) {
+    if (sideways) std::reverse(list.begin(), list.end());
+    return list;
+  };
   double highest = 0;
   for (const ReportChartData::Series& s : data.series) {
     auto* set = new QBarSet(s.name);
-    for (const double v : s.values) {
+    for (const double v : ordered(s.values)) {
       *set << v;
       highest = std::max(highest, v);
     }
@@ -32,22 +48,20 @@ QChart* BuildReportChart(const ReportChartData& data, const QString& title) {
   chart->addSeries(series);
 
   auto* categories = new QBarCategoryAxis;
-  categories->append(data.categories);
-  // Many categories (goods, nations) only fit turned on their side.
-  if (data.categories.size() > 9) categories->setLabelsAngle(-90);
-  chart->addAxis(categories, Qt::AlignBottom);
+  categories->append(ordered(data.categories));
+  chart->addAxis(categories, sideways ? Qt::AlignLeft : Qt::AlignBottom);
   series->attachAxis(categories);
 
   auto* values = new QValueAxis;
   values->setTitleText(data.valueTitle);
   values->setLabelFormat("%.0f");
-  if (data.kind == ReportChartData::Kind::StackedPercent) {
+  if (stacked) {
     values->setRange(0, 100);
   } else {
     values->setRange(0, highest > 0 ? highest * 1.1 : 1.0);
     values->applyNiceNumbers();
   }
-  chart->addAxis(values, Qt::AlignLeft);
+  chart->addAxis(values, sideways ? Qt::AlignBottom : Qt::AlignLeft);
   series->attachAxis(values);
 
   chart->legend()->setVisible(data.series.size() > 1);

@@ -8,6 +8,10 @@
 
 namespace tarvex::ui {
 
+// Many or long category names (goods, nations, climates) would be cut short
+// under the bars: such charts lie on their side, the names down the left.
+bool IsSideways(const ReportChartData& data);
+
 // A new chart (the caller owns it) with its axes and legend, no animation.
 QChart* BuildReportChart(const ReportChartData& data, const QString& title);
 

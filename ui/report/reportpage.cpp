@@ -28,10 +28,13 @@ bool EnsureApplication() {
   return application != nullptr;
 }
 
-// Wide enough for every category's label: nations and goods need more room.
+// Room for every bar and its category's name: a chart on its side grows
+// downwards with its categories (nations, goods).
 QSize ChartSize(const ReportChartData& data) {
+  if (!IsSideways(data)) return {720, 440};
   const auto bars = static_cast<int>(data.categories.size() * std::max<std::size_t>(1, data.series.size()));
-  return {std::clamp(160 + bars * 14, 720, 2000), 440};
+  const int perBar = data.kind == ReportChartData::Kind::StackedPercent ? 0 : 7;
+  return {760, std::max(440, 140 + static_cast<int>(data.categories.size()) * 14 + bars * perBar)};
 }
 
 QString ChartSvg(const ReportChartData& data, const QString& title) {
