@@ -193,6 +193,17 @@ TEST(ReportWindow, AnOpenWindowFollowsEachRunAndKeepsItsSection) {
   int majors = 0;
   for (int r = 0; r < table->rowCount(); ++r) majors += table->item(r, 5)->text() == "yes" ? 1 : 0;
   EXPECT_EQ(majors, w.t.session->GenSettings.MajorCount);
+  // Every nation gets a bar with room for its tag: the chart grows and scrolls.
+  auto* view = w.Find<QChartView>("ChartReport");
+  EXPECT_TRUE(view->isVisible());
+  EXPECT_GE(view->height(), 14 * table->rowCount());
+
+  // The run's section has no chart: its table takes the room.
+  w.Select("Run");
+  QApplication::processEvents();
+  EXPECT_FALSE(w.Find<QWidget>("ScrollBoxReportChart")->isVisible());
+  EXPECT_TRUE(table->isVisible());
+  EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Setting");
 }
 
 TEST(ReportWindow, ARunRefusedOrAbortedLeavesTheLastReport) {

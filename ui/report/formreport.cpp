@@ -14,6 +14,7 @@ FormReport::FormReport(QWidget* parent)
       headline_(new QLabel("No run yet.")),
       list_(new QListWidget),
       summary_(new QLabel),
+      chartArea_(new QScrollArea),
       chart_(new QChartView),
       table_(new QTableWidget) {
   setObjectName("FormReport");
@@ -30,13 +31,18 @@ FormReport::FormReport(QWidget* parent)
   table_->setObjectName("TableReport");
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->verticalHeader()->setVisible(false);
-  list_->setMaximumWidth(220);
+  list_->setMaximumWidth(180);
+  // A chart of many nations or goods grows taller than the window: it scrolls.
+  chartArea_->setObjectName("ScrollBoxReportChart");
+  chartArea_->setWidgetResizable(true);
+  chartArea_->setFrameShape(QFrame::NoFrame);
+  chartArea_->setWidget(chart_);
 
   auto* splitter = new QSplitter(Qt::Horizontal);
-  splitter->addWidget(chart_);
+  splitter->addWidget(chartArea_);
   splitter->addWidget(table_);
-  splitter->setStretchFactor(0, 3);
-  splitter->setStretchFactor(1, 2);
+  splitter->setStretchFactor(0, 1);
+  splitter->setStretchFactor(1, 1);
 
   auto* right = new QVBoxLayout;
   right->addWidget(summary_);
@@ -47,7 +53,7 @@ FormReport::FormReport(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(headline_);
   layout->addLayout(body, 1);
-  resize(1100, 640);
+  resize(1280, 720);
 
   connect(list_, &QListWidget::currentRowChanged, this, &FormReport::ShowSection);
 }
@@ -72,16 +78,15 @@ void FormReport::ShowSection(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= sections_.size()) return;
   const ReportSection& section = sections_[static_cast<std::size_t>(index)];
   summary_->setText(section.summary);
-  QChart* old = chart_->chart();
+  // A section without a chart leaves the room to its table.
+  chartArea_->setVisible(section.chart.has_value());
   if (section.chart) {
+    QChart* old = chart_->chart();
     chart_->setChart(BuildReportChart(*section.chart, section.title));
-  } else {
-    auto* empty = new QChart;
-    empty->setTitle(section.title + ": see the table");
-    chart_->setChart(empty);
+    // The view does not delete the chart it showed before.
+    delete old;
+    chart_->setMinimumHeight(IsSideways(*section.chart) ? ReportChartSize(*section.chart).height() : 300);
   }
-  // The view does not delete the chart it showed before.
-  delete old;
 
   const ReportTableData& shownTable = section.table;
   table_->clear();

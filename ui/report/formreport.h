@@ -6,6 +6,7 @@
 #include <QChartView>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -37,6 +38,7 @@ class FormReport : public QWidget {
   QLabel* headline_;
   QListWidget* list_;
   QLabel* summary_;
+  QScrollArea* chartArea_;
   QChartView* chart_;
   QTableWidget* table_;
 };

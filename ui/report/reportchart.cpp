@@ -18,6 +18,13 @@ bool IsSideways(const ReportChartData& data) {
   return data.categories.size() > 20 || letters > 60;
 }
 
+QSize ReportChartSize(const ReportChartData& data) {
+  if (!IsSideways(data)) return {720, 440};
+  const auto bars = static_cast<int>(data.categories.size() * std::max<std::size_t>(1, data.series.size()));
+  const int perBar = data.kind == ReportChartData::Kind::StackedPercent ? 0 : 7;
+  return {760, std::max(440, 140 + static_cast<int>(data.categories.size()) * 14 + bars * perBar)};
+}
+
 QChart* BuildReportChart(const ReportChartData& data, const QString& title) {
   auto* chart = new QChart;
   chart->setTitle(title);

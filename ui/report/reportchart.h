@@ -12,6 +12,10 @@ namespace tarvex::ui {
 // under the bars: such charts lie on their side, the names down the left.
 bool IsSideways(const ReportChartData& data);
 
+// Room for every bar and its category's name: a chart on its side grows
+// downwards with its categories (nations, goods).
+QSize ReportChartSize(const ReportChartData& data);
+
 // A new chart (the caller owns it) with its axes and legend, no animation.
 QChart* BuildReportChart(const ReportChartData& data, const QString& title);
 

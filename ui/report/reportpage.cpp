@@ -28,17 +28,8 @@ bool EnsureApplication() {
   return application != nullptr;
 }
 
-// Room for every bar and its category's name: a chart on its side grows
-// downwards with its categories (nations, goods).
-QSize ChartSize(const ReportChartData& data) {
-  if (!IsSideways(data)) return {720, 440};
-  const auto bars = static_cast<int>(data.categories.size() * std::max<std::size_t>(1, data.series.size()));
-  const int perBar = data.kind == ReportChartData::Kind::StackedPercent ? 0 : 7;
-  return {760, std::max(440, 140 + static_cast<int>(data.categories.size()) * 14 + bars * perBar)};
-}
-
 QString ChartSvg(const ReportChartData& data, const QString& title) {
-  const QSize size = ChartSize(data);
+  const QSize size = ReportChartSize(data);
   QGraphicsScene scene;
   QChart* chart = BuildReportChart(data, title);
   scene.addItem(chart);
