@@ -193,10 +193,18 @@ TEST(ReportWindow, AnOpenWindowFollowsEachRunAndKeepsItsSection) {
   int majors = 0;
   for (int r = 0; r < table->rowCount(); ++r) majors += table->item(r, 5)->text() == "yes" ? 1 : 0;
   EXPECT_EQ(majors, w.t.session->GenSettings.MajorCount);
-  // Every nation gets a bar with room for its tag: the chart grows and scrolls.
+  // The chart counts the nations by their number of provinces, majors apart.
   auto* view = w.Find<QChartView>("ChartReport");
   EXPECT_TRUE(view->isVisible());
-  EXPECT_GE(view->height(), 14 * table->rowCount());
+  auto* bars = qobject_cast<QAbstractBarSeries*>(view->chart()->series().front());
+  ASSERT_NE(bars, nullptr);
+  ASSERT_EQ(bars->barSets().size(), 2);
+  double nations = 0;
+  double majorBars = 0;
+  for (int i = 0; i < bars->barSets()[0]->count(); ++i) nations += bars->barSets()[0]->at(i);
+  for (int i = 0; i < bars->barSets()[1]->count(); ++i) majorBars += bars->barSets()[1]->at(i);
+  EXPECT_EQ(nations, table->rowCount());
+  EXPECT_EQ(majorBars, majors);
 
   // The run's section has no chart: its table takes the room.
   w.Select("Run");
@@ -204,6 +212,10 @@ TEST(ReportWindow, AnOpenWindowFollowsEachRunAndKeepsItsSection) {
   EXPECT_FALSE(w.Find<QWidget>("ScrollBoxReportChart")->isVisible());
   EXPECT_TRUE(table->isVisible());
   EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Setting");
+  // And back to a chart: it gets its room again.
+  w.Select("Climates");
+  QApplication::processEvents();
+  EXPECT_GE(w.Find<QWidget>("ScrollBoxReportChart")->width(), 420);
 }
 
 TEST(ReportWindow, ARunRefusedOrAbortedLeavesTheLastReport) {

@@ -14,6 +14,7 @@ FormReport::FormReport(QWidget* parent)
       headline_(new QLabel("No run yet.")),
       list_(new QListWidget),
       summary_(new QLabel),
+      splitter_(new QSplitter(Qt::Horizontal)),
       chartArea_(new QScrollArea),
       chart_(new QChartView),
       table_(new QTableWidget) {
@@ -37,16 +38,16 @@ FormReport::FormReport(QWidget* parent)
   chartArea_->setWidgetResizable(true);
   chartArea_->setFrameShape(QFrame::NoFrame);
   chartArea_->setWidget(chart_);
+  chartArea_->setMinimumWidth(420);
 
-  auto* splitter = new QSplitter(Qt::Horizontal);
-  splitter->addWidget(chartArea_);
-  splitter->addWidget(table_);
-  splitter->setStretchFactor(0, 1);
-  splitter->setStretchFactor(1, 1);
+  splitter_->addWidget(chartArea_);
+  splitter_->addWidget(table_);
+  splitter_->setStretchFactor(0, 1);
+  splitter_->setStretchFactor(1, 1);
 
   auto* right = new QVBoxLayout;
   right->addWidget(summary_);
-  right->addWidget(splitter, 1);
+  right->addWidget(splitter_, 1);
   auto* body = new QHBoxLayout;
   body->addWidget(list_);
   body->addLayout(right, 1);
@@ -79,7 +80,10 @@ void FormReport::ShowSection(int index) {
   const ReportSection& section = sections_[static_cast<std::size_t>(index)];
   summary_->setText(section.summary);
   // A section without a chart leaves the room to its table.
+  const bool chartWasHidden = chartArea_->isHidden();
   chartArea_->setVisible(section.chart.has_value());
+  // Back from a section without a chart: chart and table share the room again.
+  if (section.chart && chartWasHidden) splitter_->setSizes({splitter_->width() / 2, splitter_->width() / 2});
   if (section.chart) {
     QChart* old = chart_->chart();
     chart_->setChart(BuildReportChart(*section.chart, section.title));

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QSplitter>
 #include <QTableWidget>
 #include <QWidget>
 
@@ -38,6 +39,7 @@ class FormReport : public QWidget {
   QLabel* headline_;
   QListWidget* list_;
   QLabel* summary_;
+  QSplitter* splitter_;
   QScrollArea* chartArea_;
   QChartView* chart_;
   QTableWidget* table_;

@@ -1,5 +1,7 @@
 #include "reportsections.h"
 
+#include <algorithm>
+
 namespace tarvex::ui {
 namespace {
 
@@ -183,14 +185,24 @@ void AddNations(std::vector<ReportSection>& sections, const NationsReport& natio
                                                    .arg(movers) +
                     (nations.worldExplored ? QString("The world is explored: %1 ids known to the majors.").arg(nations.exploredIds)
                                            : QString("The world is not explored: each nation knows its own and bordering provinces."));
+  // How many nations start with each number of provinces: one bar per
+  // nation would not fit a hundred nations.
+  int largest = 1;
+  for (const ReportNation& n : nations.nations) largest = std::max(largest, n.provinces);
   ReportChartData chart;
-  chart.valueTitle = "Provinces";
-  ReportChartData::Series provinces{"Provinces", {}};
+  chart.valueTitle = "Nations";
+  ReportChartData::Series all{"Nations", QList<double>(largest, 0.0)};
+  ReportChartData::Series majorSizes{"Majors", QList<double>(largest, 0.0)};
+  for (int size = 1; size <= largest; ++size) chart.categories << (size == 1 ? QString("1 province") : QString("%1 provinces").arg(size));
+  for (const ReportNation& n : nations.nations) {
+    if (n.provinces < 1) continue;
+    all.values[n.provinces - 1] += 1;
+    if (n.major) majorSizes.values[n.provinces - 1] += 1;
+  }
+  chart.series = {all, majorSizes};
   section.table.header = {"Tag", "Name", "Religion", "Provinces", "Capital", "Major", "Historical start",
                           "Moved (borders)", "Shortfall", "Known"};
   for (const ReportNation& n : nations.nations) {
-    chart.categories << Text(n.tag);
-    provinces.values << n.provinces;
     section.table.rows << QStringList{Text(n.tag),
                                       Text(n.name),
                                       Text(n.religion),
@@ -202,7 +214,6 @@ void AddNations(std::vector<ReportSection>& sections, const NationsReport& natio
                                       QString::number(n.shortfall),
                                       QString::number(n.known)};
   }
-  chart.series.push_back(provinces);
   section.chart = chart;
   sections.push_back(section);
 
