@@ -7,6 +7,7 @@
 #include <QSvgGenerator>
 
 #include <fstream>
+#include <memory>
 
 #include "reportchart.h"
 #include "reportsections.h"
@@ -15,18 +16,25 @@ namespace tarvex::ui {
 namespace {
 
 // Charts are drawn through a graphics scene, which needs an application; the
-// batch program has none, and no display, so it gets one on the offscreen
-// platform that lives until the program ends.
-bool EnsureApplication() {
-  if (QCoreApplication::instance() != nullptr) return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
-  static int argc = 3;
-  static char program[] = "TarvexGenerator";
-  static char platformOption[] = "-platform";
-  static char platform[] = "offscreen";
-  static char* argv[] = {program, platformOption, platform, nullptr};
-  static QApplication* application = new QApplication(argc, argv);
-  return application != nullptr;
-}
+// batch program has none, and no display: it gets one on the offscreen
+// platform for as long as the page takes, and a clean end (fontconfig keeps
+// its caches otherwise).
+class PageApplication {
+ public:
+  PageApplication() {
+    if (QCoreApplication::instance() == nullptr) own_ = std::make_unique<QApplication>(argc_, argv_);
+  }
+  // False when the program runs a Qt application without widgets.
+  bool CanDraw() const { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
+ private:
+  inline static int argc_ = 3;
+  inline static char program_[] = "TarvexGenerator";
+  inline static char platformOption_[] = "-platform";
+  inline static char platform_[] = "offscreen";
+  inline static char* argv_[] = {program_, platformOption_, platform_, nullptr};
+  std::unique_ptr<QApplication> own_;
+};
 
 QString ChartSvg(const ReportChartData& data, const QString& title) {
   const QSize size = ReportChartSize(data);
@@ -74,7 +82,8 @@ QString Table(const ReportTableData& table) {
 }  // namespace
 
 std::string ReportPageHtml(const GenerationReport& report) {
-  const bool drawing = EnsureApplication();
+  const PageApplication application;
+  const bool drawing = application.CanDraw();
   const QString headline = ReportHeadline(report);
   QString html =
       "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>Tarvex run report: " +

@@ -1,7 +1,7 @@
 // The report as one self-contained HTML page: each section's chart as inline
 // SVG (drawn by the same Qt Charts code as the Report window) and its table.
 // Needs no display: without an application it makes one on the offscreen
-// platform, so the batch program writes the page too.
+// platform for as long as it draws, so the batch program writes the page too.
 #pragma once
 
 #include <filesystem>
