@@ -1,6 +1,7 @@
 #include "generationreport.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -516,9 +517,13 @@ std::vector<std::string_view> SplitFields(std::string_view line) {
   return fields;
 }
 
+// A trimmed signed decimal; text that is not one reads as 0, as everywhere
+// in the game's files.
 int Number(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
   int value = 0;
-  std::istringstream(std::string(text)) >> value;
+  std::from_chars(text.data(), text.data() + text.size(), value);
   return value;
 }
 
@@ -541,8 +546,11 @@ std::vector<CentreOfTrade> ReadCentresOfTrade(const Session& session, const std:
   static constexpr std::string_view kCentre = "cot = {\tlocation = ";
   static constexpr std::string_view kTag = "TAG = ";
   std::vector<CentreOfTrade> centres;
-  for (const std::string_view line : SplitLines(scenarioText)) {
-    if (!line.starts_with(kCentre)) continue;
+  const std::string_view text(scenarioText);
+  // Only the centres' lines matter: jump from one to the next.
+  for (std::size_t at = text.find(kCentre); at != std::string_view::npos; at = text.find(kCentre, at + 1)) {
+    if (at > 0 && text[at - 1] != '\n') continue;
+    const std::string_view line = text.substr(at, text.find('\r', at) - at);
     CentreOfTrade centre;
     centre.province = Number(line.substr(kCentre.size()));
     centre.provinceName = ProvinceName(session.world, centre.province);
