@@ -313,15 +313,22 @@ TEST(GenerationReport, StartsMoveOnlyWhenPlacementRuns) {
   SeededRun moved(2, 3, {{"RandomStartLoc", "3"}});
   ASSERT_TRUE(moved.report.has_value());
   int movers = 0;
+  int farther = 0;
+  const World& world = moved.session.world;
   for (const ReportNation& n : moved.report->nations->nations) {
-    if (n.historicalStart != n.capital) {
-      ++movers;
-      EXPECT_GT(n.moved, 0) << n.tag;
-      // A walk of 2^4 steps cannot end further than 16 borders away.
-      EXPECT_LE(n.moved, 16) << n.tag;
-    }
+    if (n.historicalStart == n.capital) continue;
+    ++movers;
+    // A walk of 2^4 steps cannot end further than 16 borders away; one
+    // border away is exactly a neighbour of the historical start.
+    EXPECT_GT(n.moved, 0) << n.tag;
+    EXPECT_LE(n.moved, 16) << n.tag;
+    const auto& neighbours = world.Provinces[static_cast<std::size_t>(n.historicalStart)].Adjacent;
+    const bool adjacent = std::find(neighbours.begin(), neighbours.end(), n.capital) != neighbours.end();
+    EXPECT_EQ(n.moved == 1, adjacent) << n.tag;
+    farther += n.moved > 1 ? 1 : 0;
   }
   EXPECT_GT(movers, 0);
+  EXPECT_GT(farther, 0);
 }
 
 TEST(GenerationReport, NoReportForARunThatGeneratedNothing) {

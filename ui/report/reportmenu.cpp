@@ -57,7 +57,7 @@ ReportFollower::ReportFollower(QMainWindow* window, Session& session)
 }
 
 RunReport ReportFollower::Run() {
-  ShowOnGenerated observer(session_, form_, followItem_->isChecked() || form_->isVisible());
+  ShowOnGenerated observer(session_, form_, followItem_->isChecked());
   return RunGeneration(session_, &observer);
 }
 

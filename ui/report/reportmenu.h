@@ -17,9 +17,10 @@ class ReportFollower : public QObject {
  public:
   ReportFollower(QMainWindow* window, Session& session);
 
-  // RunGeneration with the report collected; the Report window follows the
-  // run when it is open or "Show report after each run" is checked. The
-  // report shows before the closing question, whose Cancel reloads the world.
+  // RunGeneration with the report collected: the Report window, open or not,
+  // takes the run's report, and opens with it when "Show report after each
+  // run" is checked. It does so before the closing question, whose Cancel
+  // reloads the world.
   RunReport Run();
 
   FormReport* window() const { return form_; }
