@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScreen>
 #include <QSettings>
 #include <QTableWidget>
 #include <QTest>
@@ -122,6 +123,8 @@ TEST(ReportWindow, ShowsAfterEachRunWithChartsAndTablesOfWhatWasWritten) {
   ui::FormReport* report = w.Report();
   ASSERT_TRUE(report->isVisible());
   EXPECT_EQ(report->windowTitle(), "Report");
+  EXPECT_LE(report->width(), report->screen()->availableGeometry().width());
+  EXPECT_LE(report->height(), report->screen()->availableGeometry().height());
   EXPECT_EQ(w.Find<QLabel>("LabelReportRun")->text(), "Mode 0 (Generate scenario with new map), seed 4242");
 
   auto* list = w.Find<QListWidget>("ListReportSections");
@@ -137,8 +140,8 @@ TEST(ReportWindow, ShowsAfterEachRunWithChartsAndTablesOfWhatWasWritten) {
   auto* table = w.Find<QTableWidget>("TableReport");
   EXPECT_TRUE(view->isVisible());
   EXPECT_TRUE(table->isVisible());
-  EXPECT_GT(view->width(), 300);
-  EXPECT_GT(table->width(), 100);
+  EXPECT_GE(view->width(), 300);
+  EXPECT_GE(table->width(), 240);
   // The chart: what came out against what was asked, one bar per climate.
   const auto series = view->chart()->series();
   ASSERT_EQ(series.size(), 1);
@@ -215,7 +218,7 @@ TEST(ReportWindow, AnOpenWindowFollowsEachRunAndKeepsItsSection) {
   // And back to a chart: it gets its room again.
   w.Select("Climates");
   QApplication::processEvents();
-  EXPECT_GE(w.Find<QWidget>("ScrollBoxReportChart")->width(), 420);
+  EXPECT_GE(w.Find<QWidget>("ScrollBoxReportChart")->width(), 320);
 }
 
 TEST(ReportWindow, ARunRefusedOrAbortedLeavesTheLastReport) {

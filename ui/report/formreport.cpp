@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScreen>
 #include <QSplitter>
 #include <QVBoxLayout>
 
@@ -28,7 +29,7 @@ FormReport::FormReport(QWidget* parent)
   summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   chart_->setObjectName("ChartReport");
   chart_->setRenderHint(QPainter::Antialiasing);
-  chart_->setMinimumSize(420, 300);
+  chart_->setMinimumSize(320, 300);
   table_->setObjectName("TableReport");
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->verticalHeader()->setVisible(false);
@@ -38,7 +39,8 @@ FormReport::FormReport(QWidget* parent)
   chartArea_->setWidgetResizable(true);
   chartArea_->setFrameShape(QFrame::NoFrame);
   chartArea_->setWidget(chart_);
-  chartArea_->setMinimumWidth(420);
+  chartArea_->setMinimumWidth(320);
+  table_->setMinimumWidth(240);
 
   splitter_->addWidget(chartArea_);
   splitter_->addWidget(table_);
@@ -54,7 +56,10 @@ FormReport::FormReport(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(headline_);
   layout->addLayout(body, 1);
-  resize(1280, 720);
+  // Roomy, but never larger than the screen (at 150 % 1280 x 720 is not).
+  QSize size(1280, 720);
+  if (const QScreen* shown = screen()) size = size.boundedTo(shown->availableGeometry().size() * 9 / 10);
+  resize(size);
 
   connect(list_, &QListWidget::currentRowChanged, this, &FormReport::ShowSection);
 }
