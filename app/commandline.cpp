@@ -17,11 +17,13 @@
 #include "consoleui.h"
 #include "fileio.h"
 #include "gamepaths.h"
+#include "generationreport.h"
 #include "generationrun.h"
 #include "inspect.h"
 #include "mapeditor.h"
 #include "pathcase.h"
 #include "readers.h"
+#include "reportjson.h"
 #include "session.h"
 #include "settings.h"
 #include "tarvexversion.h"
@@ -52,6 +54,7 @@ struct Options {
   std::string inspect;  // empty: no dump
   std::string settings;  // empty: Config\TarvexGener.csv
   std::vector<std::string> exports;  // VIEW, FILE, VIEW, FILE...
+  std::string report;  // empty: no report file
 };
 
 struct UsageError {
@@ -73,7 +76,7 @@ std::unique_ptr<CLI::App> BuildParser(Options& options) {
       "Tarvex Scenario Generator: generates a random world for the game in the game folder.\n" +
           std::string(kWindowsUsage) +
           "  Batch:        TarvexGenerator --batch [--game-dir DIR] [--seed N] [--settings FILE] [--set KEY=VALUE]...\n"
-      "                                [--backup yes|no] [--inspect FILE | --export-map VIEW FILE...]" +
+      "                                [--backup yes|no] [--inspect FILE | --export-map VIEW FILE... --report FILE]" +
           std::string(kBuildNote),
       kProgram);
   app->set_version_flag("--version", std::string(kProgram) + " " + kTarvexVersion, "Print the version and stop");
@@ -123,6 +126,11 @@ std::unique_ptr<CLI::App> BuildParser(Options& options) {
       ->expected(2)
       ->allow_extra_args(false)
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+  app->add_option("--report", options.report,
+                  "After the run, write what it asked for and what came out to FILE: JSON when FILE ends in "
+                  ".json (schema: docs/report-schema.json), an HTML page with charts when it ends in .html "
+                  "(with --batch)")
+      ->type_name("FILE");
   app->footer(
       "Exit status: 0 no error was shown, 1 an error was shown or the JSON could not be\n"
       "written, 2 the command line was wrong or --batch found no game folder.");
@@ -375,6 +383,33 @@ std::vector<MapExport> SplitExports(const std::vector<std::string>& values) {
   return exports;
 }
 
+enum class ReportFormat { None, Json, Html };
+
+bool EndsWith(const std::string& text, std::string_view ending) {
+  if (text.size() < ending.size()) return false;
+  for (std::size_t i = 0; i < ending.size(); ++i) {
+    if (LowerAscii(text[text.size() - ending.size() + i]) != ending[i]) return false;
+  }
+  return true;
+}
+
+ReportFormat ReportFormatOf(const std::string& file) {
+  if (EndsWith(file, ".json")) return ReportFormat::Json;
+  if (EndsWith(file, ".html")) return ReportFormat::Html;
+  throw UsageError{"--report: \"" + file + "\" must end in .json (JSON) or .html (a page with charts)"};
+}
+
+int WriteReportJson(const GenerationReport& report, const std::string& target, std::ostream& err) {
+  std::ofstream file(target, std::ios::binary | std::ios::trunc);
+  if (file) file << ReportToJson(report).dump(2) << "\n";
+  if (file) file.close();
+  if (!file) {
+    err << kProgram << ": --report: cannot write \"" << target << "\"\n";
+    return kExitErrorShown;
+  }
+  return kExitOk;
+}
+
 }  // namespace
 
 std::string Usage() {
@@ -384,12 +419,13 @@ std::string Usage() {
 
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const std::filesystem::path& executableDir, const WindowLauncher& launchWindows,
-                   const MapExporter& exportMap) {
+                   const MapExporter& exportMap, const ReportPageWriter& writeReportPage) {
   Options options;
   const auto parser = BuildParser(options);
   std::vector<std::pair<std::string, std::string>> overrides;
   std::vector<MapExport> exports;
   std::optional<std::uint32_t> seed;
+  ReportFormat reportFormat = ReportFormat::None;
   try {
     try {
       Parse(*parser, args);
@@ -421,6 +457,14 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
 #else
       if (!exportMap) throw UsageError{"--export-map: this build has no Qt and cannot draw maps; use a build with windows"};
 #endif
+    }
+    if (parser->get_option("--report")->count() > 0) {
+      if (!options.batch) throw UsageError{"--report goes with --batch"};
+      if (!options.inspect.empty()) throw UsageError{"--report describes a run; --inspect generates none"};
+      reportFormat = ReportFormatOf(options.report);
+      if (reportFormat == ReportFormat::Html && !writeReportPage) {
+        throw UsageError{"--report: this program cannot draw charts; use a .json file"};
+      }
     }
     options.backupGiven = parser->get_option("--backup")->count() > 0;
     overrides = SplitOverrides(options.sets);
@@ -487,8 +531,29 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   out << "Mode " << mode << ": " << ModeName(mode) << "\n";
   out.flush();
   ReportPrinter printer(session, out);
-  const RunReport report = RunGeneration(session, &printer);
+  ReportCollector collector(session, &printer);
+  const RunReport report = RunGeneration(session, &collector);
   int status = ui.ErrorCount() > 0 ? kExitErrorShown : kExitOk;
+  if (reportFormat != ReportFormat::None) {
+    // A refused run generated nothing to report on.
+    if (!collector.report()) {
+      err << kProgram << ": the run did not take place; no report was written.\n";
+      return kExitErrorShown;
+    }
+    bool written = false;
+    if (reportFormat == ReportFormat::Json) {
+      written = WriteReportJson(*collector.report(), options.report, err) == kExitOk;
+    } else {
+      const std::string problem = writeReportPage(*collector.report(), options.report);
+      if (!problem.empty()) err << kProgram << ": --report: " << problem << "\n";
+      written = problem.empty();
+    }
+    if (written) {
+      out << "Wrote report to " << options.report << "\n";
+    } else {
+      status = kExitErrorShown;
+    }
+  }
   if (exports.empty()) return status;
   // The world as the run left it; a refused run generated none.
   if (report.end == RunEnd::Refused) {

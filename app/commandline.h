@@ -32,6 +32,10 @@ struct WindowStart {
 using WindowLauncher = std::function<int(const WindowStart&)>;
 
 struct Session;
+struct GenerationReport;
+// Writes the run report as an HTML page with its charts; the reason when it
+// could not, else empty.
+using ReportPageWriter = std::function<std::string(const GenerationReport&, const std::filesystem::path& file)>;
 // Writes the map editor's picture of a view (terrain, climate, goods,
 // religion, nations) of the session's world as a PNG file; the reason when it
 // could not, else empty.
@@ -44,10 +48,11 @@ using MapExporter =
 // refuses it when it is no game folder (the windows ask for one). Without
 // --batch the windows open through `launchWindows`; without a launcher that
 // is a usage error. --export-map draws through `exportMap`; without one it is
-// a usage error.
+// a usage error. --report with an .html file writes through `writeReportPage`;
+// without one that is a usage error.
 int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
                    const std::filesystem::path& executableDir, const WindowLauncher& launchWindows = {},
-                   const MapExporter& exportMap = {});
+                   const MapExporter& exportMap = {}, const ReportPageWriter& writeReportPage = {});
 
 // The usage text that --help prints.
 std::string Usage();

@@ -8,6 +8,7 @@
 #include "commandline.h"
 #ifdef TARVEX_HAS_WINDOWS
 #include "mapdrawing.h"
+#include "reportpage.h"
 #include "windowmode.h"
 #endif
 
@@ -32,7 +33,7 @@ int main(int argc, char** argv) {
     return tarvex::RunCommandLine(
         args, std::cout, std::cerr, programDir,
         [&argc, argv](const tarvex::WindowStart& start) { return tarvex::RunWindows(argc, argv, start); },
-        tarvex::ui::ExportMapViewNamed);
+        tarvex::ui::ExportMapViewNamed, tarvex::ui::WriteReportPage);
 #else
     // Built without Qt: no launcher and no map drawing, which the command
     // line reports as such.

@@ -179,6 +179,7 @@ RunReport Run::Execute() {
     Copy("\\Backup\\Province.csv", kProvinceTableFile);
   }
   Progress(10);
+  if (observer_) observer_->Generated(s_);
   if (AskClosingQuestion() == RunEnd::Continue) return Reload(RunEnd::Continue);
   report_.end = RunEnd::Quit;
   return report_;

@@ -36,6 +36,9 @@ class RunObserver {
   virtual void Seeded(std::uint32_t /*seed*/) {}
   // A game file was written or copied (a fragment, as in RunReport::files).
   virtual void FileWritten(const std::string& /*fragment*/) {}
+  // The world is generated and its files written; called before the closing
+  // question, whose Cancel reloads the tables.
+  virtual void Generated(const Session& /*session*/) {}
 };
 
 // Problems that keep a run of the session's mode and settings from starting,

@@ -14,6 +14,7 @@
 #include "presetfile.h"
 #include "qtuserinterface.h"
 #include "readers.h"
+#include "report/reportmenu.h"
 #include "tabs.h"
 
 namespace tarvex::ui {
@@ -94,6 +95,7 @@ FormGener::FormGener(Session& session, QWidget* parent)
   choosers_.folder = [this](const QString& start, bool mayCreate) { return ChooseFolder(this, start, mayCreate); };
   choosers_.settingsFile = [this](const QString& start, bool save) { return ChooseSettingsFile(this, start, save); };
   BuildMenus();
+  report_ = AddReportMenu(this, session_);
 }
 
 QAction* FormGener::Item(QMenu* menu, const char* name, const char* caption, const char* hint, bool checkable) {
@@ -255,7 +257,7 @@ bool FormGener::eventFilter(QObject* watched, QEvent* event) {
 void FormGener::Run() {
   if (!CheckGameFolderCase(session_.ui, session_.GameDir)) return;
   run_->setEnabled(false);
-  const RunReport report = RunGeneration(session_);
+  const RunReport report = report_->Run();
   run_->setEnabled(true);
   if (report.end != RunEnd::Refused) seed_->setText(QString("Seed: %1").arg(report.seed));
   if (report.end == RunEnd::Quit) close();

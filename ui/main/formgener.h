@@ -19,6 +19,8 @@
 
 namespace tarvex::ui {
 
+class ReportFollower;
+
 class FormGener : public QMainWindow {
   Q_OBJECT
 
@@ -78,6 +80,7 @@ class FormGener : public QMainWindow {
   std::array<QAction*, 3> modeItems_{};
   QAction* generalItem_ = nullptr;
   QAction* enabledItem_ = nullptr;
+  ReportFollower* report_ = nullptr;
   QAction* disabledItem_ = nullptr;
   QAction* originalStatsItem_ = nullptr;
   QAction* zudStatsItem_ = nullptr;
