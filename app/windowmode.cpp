@@ -9,6 +9,7 @@ namespace tarvex {
 int RunWindows(int& argc, char** argv, const WindowStart& start) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("TarvexScenarioGenerator");
+  QApplication::setOrganizationName("Tarvex");  // where QSettings keeps the preset folder
 
   ui::QtUserInterface boxes;
   Session session(boxes);

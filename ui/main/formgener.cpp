@@ -77,6 +77,7 @@ FormGener::FormGener(Session& session, QWidget* parent)
   layout->addLayout(bottom);
   setCentralWidget(central);
   statusBar()->setObjectName("StatusBar1");
+  statusBar()->setSizeGripEnabled(false);  // the window's size is fixed
 
   problems_ = CheckDeclarations(ControlDeclarations());
   for (const std::string& name : binder_.Wire(this)) problems_.push_back("no control named " + name);
