@@ -151,6 +151,9 @@ TEST(MainWindow, EveryControlCarriesItsNameCaptionAndHint) {
     w.Find<QWidget>(name);
   }
   EXPECT_EQ(w.form->windowTitle(), "Tarvex Scenario Generator");
+  // Every declared key is in the key table and every name shown or hidden
+  // is a widget: otherwise start-up stops with an error box.
+  EXPECT_EQ(w.form->Problems(), std::vector<std::string>{});
   const QStringList tabs = {"Provinces", "Economy", "Nations (basic)", "Nations (advanced)", "Religion"};
   auto* pages = w.Find<QTabWidget>("PageControl1");
   for (int i = 0; i < tabs.size(); ++i) EXPECT_EQ(pages->tabText(i), tabs[i]);
