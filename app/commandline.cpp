@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "backup.h"
+#include "controldeclarations.h"
 #include "consoleui.h"
 #include "fileio.h"
 #include "gamepaths.h"
@@ -71,6 +72,21 @@ std::optional<std::uint32_t> ParseSeed(const std::string& text) {
   return value;
 }
 
+// CLI11 marks an option of two values "VIEW FILE x 2", which reads as if
+// it took two pairs; the descriptions say which options repeat.
+class UsageFormatter : public CLI::Formatter {
+ public:
+  std::string make_option_opts(const CLI::Option* option) const override {
+    std::string opts = CLI::Formatter::make_option_opts(option);
+    const std::size_t times = opts.find(" x ");
+    if (times != std::string::npos) {
+      const std::size_t end = opts.find_first_not_of("0123456789", times + 3);
+      opts.erase(times, (end == std::string::npos ? opts.size() : end) - times);
+    }
+    return opts;
+  }
+};
+
 std::unique_ptr<CLI::App> BuildParser(Options& options) {
   auto app = std::make_unique<CLI::App>(
       "Tarvex Scenario Generator: generates a random world for the game in the game folder.\n" +
@@ -80,6 +96,7 @@ std::unique_ptr<CLI::App> BuildParser(Options& options) {
           std::string(kBuildNote),
       kProgram);
   app->set_version_flag("--version", std::string(kProgram) + " " + kTarvexVersion, "Print the version and stop");
+  app->formatter(std::make_shared<UsageFormatter>());
   app->add_flag("--batch", options.batch,
                 "Run without windows: load the game folder and generate once in the settings' mode "
                 "(without it the windows open)");
@@ -96,8 +113,8 @@ std::unique_ptr<CLI::App> BuildParser(Options& options) {
           "", "seed"));
   // One value per --set: "--set A=1 B=2" would read B=2 as a stray argument.
   app->add_option("--set", options.sets,
-                  "Use VALUE for the settings key KEY instead of the settings file's value; repeat "
-                  "--set for each key: --set A=1 --set B=2 (the last value given for a key counts)")
+                  "Use VALUE for the settings key KEY instead of the settings file's value. Repeatable: "
+                  "repeat --set for each key: --set A=1 --set B=2 (the last value given for a key counts)")
       ->type_name("KEY=VALUE")
       ->expected(1)
       ->allow_extra_args(false)
@@ -120,8 +137,8 @@ std::unique_ptr<CLI::App> BuildParser(Options& options) {
   // Two values per --export-map, repeatable.
   app->add_option("--export-map", options.exports,
                   "After the run, write the map editor's picture of VIEW (terrain, climate, goods, religion or "
-                  "nations) of the generated world to FILE as a 2240 x 1030 PNG; repeat for more pictures "
-                  "(with --batch)")
+                  "nations) of the generated world to FILE as a 2240 x 1030 PNG (with --batch). Repeatable: one "
+                  "--export-map VIEW FILE per picture")
       ->type_name("VIEW FILE")
       ->expected(2)
       ->allow_extra_args(false)
@@ -224,18 +241,29 @@ const SettingKey* ClosestKey(std::string_view key) {
 struct NumberRange {
   long long lo;
   long long hi;
+  std::string controls;  // the window's controls that allow it, or empty
 };
 
-// The values a number key takes from the command line: its field's width, and
-// for the generator mode the three modes, since a run in another mode is
-// refused only after the backup was made.
+// The values a number key takes from the command line: those the window's
+// controls allow (a value no control can set would be shown at a slider's
+// end and used as typed), else its field's width; for the generator mode the
+// three modes, since a run in another mode is refused only after the backup.
 std::optional<NumberRange> RangeOf(const SettingKey& key) {
-  if (key.name == "GeneratorMode") return NumberRange{0, 2};
+  if (key.name == "GeneratorMode") return NumberRange{0, 2, {}};
   switch (key.kind) {
-    case SettingKind::Number8: return NumberRange{-128, 127};
-    case SettingKind::Number16: return NumberRange{-32768, 32767};
-    case SettingKind::Flag: return NumberRange{0, 1};
+    case SettingKind::Number8:
+    case SettingKind::Number16:
+    case SettingKind::Flag:
+      if (const auto controls = ui::RangeOfKey(key.name)) {
+        return NumberRange{controls->minimum, controls->maximum, controls->controls};
+      }
+      break;
     default: return std::nullopt;
+  }
+  switch (key.kind) {
+    case SettingKind::Number8: return NumberRange{-128, 127, {}};
+    case SettingKind::Number16: return NumberRange{-32768, 32767, {}};
+    default: return NumberRange{0, 1, {}};
   }
 }
 
@@ -291,10 +319,11 @@ std::vector<std::pair<std::string, std::string>> SplitOverrides(const std::vecto
     if (const std::optional<NumberRange> range = RangeOf(*info)) {
       const std::optional<long long> number = ParseWholeNumber(value);
       if (!number || *number < range->lo || *number > range->hi) {
-        const std::string wanted = range->lo == 0 && range->hi == 1
-                                       ? std::string("0 or 1")
-                                       : "a whole number from " + std::to_string(range->lo) + " to " +
-                                             std::to_string(range->hi);
+        std::string wanted = range->lo == 0 && range->hi == 1
+                                 ? std::string("0 or 1")
+                                 : "a whole number from " + std::to_string(range->lo) + " to " +
+                                       std::to_string(range->hi);
+        if (!range->controls.empty() && !(range->lo == 0 && range->hi == 1)) wanted += " (the range of " + range->controls + " in the window)";
         throw UsageError{"--set: " + key + " takes " + wanted + ", got \"" + typedValue + "\""};
       }
     }
@@ -470,7 +499,8 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
     overrides = SplitOverrides(options.sets);
     if (!options.seed.empty()) seed = ParseSeed(options.seed);
   } catch (const UsageError& e) {
-    err << kProgram << ": " << e.message << "\n" << parser->help();
+    // The one line that matters, not buried under the whole usage.
+    err << kProgram << ": " << e.message << "\nRun with --help for usage.\n";
     return kExitUsage;
   }
 

@@ -37,6 +37,7 @@ int RunWindows(int& argc, char** argv, const WindowStart& start) {
   for (const auto& [key, value] : start.overrides) session.OverrideSetting(key, value);
 
   const auto form = ui::StartMainWindow(session, boxes);
+  if (!form) return 1;
   return QApplication::exec();
 }
 

@@ -230,8 +230,16 @@ TEST_F(CommandLineTest, UsageErrorsStopBeforeAnythingRuns) {
        "GeneratorMode takes a whole number from 0 to 2, got \"3\""},
       {{"--batch", "--game-dir", game, "--set", "GeneratorMode=-1"}, "GeneratorMode"},
       // Number keys take an optional sign and digits within the field's width.
+      // A key the window's controls set takes what they allow.
       {{"--batch", "--game-dir", game, "--set", "Temperature=x"},
-       "Temperature takes a whole number from -128 to 127, got \"x\""},
+       "Temperature takes a whole number from -4 to 4 (the range of TrackBarTemperature in the window), got \"x\""},
+      {{"--batch", "--game-dir", game, "--set", "Temperature=9"}, "from -4 to 4"},
+      {{"--batch", "--game-dir", game, "--set", "CommonNationDynamism=50"},
+       "CommonNationDynamism takes a whole number from 100 to 600"},
+      {{"--batch", "--game-dir", game, "--set", "StartingCountrySize=6"},
+       "from 0 to 5 (the range of RadioButtonStartSizeIndiv, SpinEditStartingSize in "
+       "the window)"},
+      {{"--batch", "--game-dir", game, "--set", "CoTCount=7"}, "CoTCount takes a whole number from 8 to 30"},
       {{"--batch", "--game-dir", game, "--set", "Temperature="}, "Temperature"},
       {{"--batch", "--game-dir", game, "--set", "Temperature=1.5"}, "got \"1.5\""},
       {{"--batch", "--game-dir", game, "--set", "Temperature=1 2"}, "got \"1 2\""},
@@ -272,7 +280,9 @@ TEST_F(CommandLineTest, UsageErrorsStopBeforeAnythingRuns) {
     ASSERT_FALSE(lines.empty());
     EXPECT_EQ(lines[0].rfind("TarvexGenerator: ", 0), 0u) << lines[0];
     EXPECT_NE(lines[0].find(c.named), std::string::npos) << lines[0];
-    EXPECT_NE(result.err.find("Usage: TarvexGenerator"), std::string::npos);
+    // The one line that matters and where to find the rest, not the whole usage.
+    ASSERT_EQ(lines.size(), 2u) << result.err;
+    EXPECT_EQ(lines[1], "Run with --help for usage.");
     EXPECT_EQ(result.err.find("Confirm:"), std::string::npos);
     EXPECT_FALSE(fs::exists(game_ / "Backup"));
   }
@@ -294,6 +304,10 @@ TEST_F(CommandLineTest, HelpPrintsUsageOnStandardOutput) {
     EXPECT_NE(result.out.find("--set KEY=VALUE "), std::string::npos);
     EXPECT_EQ(result.out.find("KEY=VALUE ..."), std::string::npos);
     EXPECT_NE(result.out.find("repeat --set for each key: --set A=1 --set B=2"), std::string::npos);
+    // Which options repeat is said in words, not as "VIEW FILE x 2".
+    EXPECT_EQ(result.out.find(" x 2"), std::string::npos);
+    EXPECT_NE(result.out.find("Repeatable: repeat --set for each key"), std::string::npos);
+    EXPECT_NE(result.out.find("Repeatable: one --export-map VIEW FILE per picture"), std::string::npos);
     // Both ways to start the program, so a user sees that --batch is optional
     // (a build without Qt has one way only).
 #ifdef TARVEX_HAS_WINDOWS
@@ -375,8 +389,11 @@ TEST_F(CommandLineTest, SetReplacesSettingsKeysLastOneWinning) {
       {{"Temperature=3;warmer"}, "Temperature", 3},
       {{"Temperature= -4 "}, "Temperature", -4},
       {{"Temperature=+4"}, "Temperature", 4},
-      {{"Temperature=-128"}, "Temperature", -128},
-      {{"Temperature=127"}, "Temperature", 127},
+      // The ends of the range the window's slider allows.
+      {{"Temperature=-4"}, "Temperature", -4},
+      {{"Temperature=4"}, "Temperature", 4},
+      {{"StartingCountrySize=0"}, "StartingCountrySize", 0},  // "Individual size"
+      {{"CommonNationDynamism=250"}, "CommonNationDynamism", 250},
       {{"StartYear=-32768"}, "StartYear", -32768},
       {{"EndYear=32767"}, "EndYear", 32767},
       {{"StartYear=000001492"}, "StartYear", 1492},

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "gamefolder.h"
+#include "gamepaths.h"
 
 namespace tarvex {
 namespace {
@@ -73,6 +74,121 @@ TEST(PresetFile, AMissingPresetIsReportedByName) {
   TestSession t(folder.Dir());
   EXPECT_FALSE(LoadPresetFile(*t, folder.Path("nowhere.csv")));
   EXPECT_EQ(t.ui.Errors(), std::vector<std::string>{"File nowhere.csv not found"});
+}
+
+
+// What a user may pick by mistake is refused with one error box naming it,
+// and nothing of the settings in use changes.
+TEST(PresetFile, AFileThatIsNoSettingsFileIsRefusedAndChangesNothing) {
+  struct Case {
+    const char* what;
+    std::string file;  // relative to the game folder
+    std::string bytes;
+    const char* reason;
+  };
+  const std::vector<std::string> settings = GameFolder::SettingsLines();
+  const std::vector<std::string> firstTen(settings.begin(), settings.begin() + 11);
+  std::vector<std::string> noHeading(settings.begin() + 1, settings.end());
+  const Case cases[] = {
+      {"a game table", "DB/Province.csv", "", "it is one of the game's own tables"},
+      {"an empty file", "empty.csv", "", "it is empty"},
+      {"blank lines only", "blank.csv", "\r\n \r\n", "it is empty"},
+      {"a truncated preset", "truncated.csv", CrLf(firstTen), "settings keys"},
+      {"a preset without its heading", "noheading.csv", CrLf(noHeading),
+       "its first line is a setting, where a settings file has its heading"},
+      {"another table of the tool", "Config/TarvexGenerNations.csv", "", "settings keys"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameFolder folder;
+    if (!c.bytes.empty() || c.file == "empty.csv") folder.Write(c.file, c.bytes);
+    TestSession t(folder.Dir());
+    ASSERT_TRUE(LoadSettings(*t, true));
+    t.settings().Temperature = 3;  // a change of the user's in the window
+    const TGenSettings before = t.settings();
+    const std::string textBefore = t->SettingsText;
+    EXPECT_FALSE(LoadPresetFile(*t, folder.Path(c.file)));
+    ASSERT_EQ(t.ui.boxes.size(), 1u);
+    EXPECT_EQ(t.ui.boxes[0].kind, BoxKind::Error);
+    EXPECT_NE(t.ui.boxes[0].text.find(DisplayPath(folder.Path(c.file))), std::string::npos) << t.ui.boxes[0].text;
+    EXPECT_NE(t.ui.boxes[0].text.find(c.reason), std::string::npos) << t.ui.boxes[0].text;
+    for (const SettingKey& key : SettingKeys()) {
+      EXPECT_EQ(FormatSettingValue(key, t.settings()), FormatSettingValue(key, before)) << key.name;
+    }
+    EXPECT_EQ(t->SettingsText, textBefore);
+    EXPECT_TRUE(t->SettingsFile.empty());  // later loads still read the game's settings file
+  }
+}
+
+TEST(PresetFile, KeysAPresetLacksKeepTheirValuesAndAreNamedOnce) {
+  GameFolder folder;
+  std::vector<std::string> lines;
+  for (const std::string& line : GameFolder::SettingsLines()) {
+    if (!line.starts_with("Temperature;") && !line.starts_with("TerainProbs;")) lines.push_back(line);
+  }
+  for (std::string& line : lines) {
+    if (line.starts_with("Humidity;")) line = "Humidity;-2";
+  }
+  folder.WriteLines("lacking.csv", lines);
+  TestSession t(folder.Dir());
+  ASSERT_TRUE(LoadSettings(*t, true));
+  t.settings().Temperature = 3;
+  t.settings().TerainProbs = {9, 8, 7, 6, 5};
+  ASSERT_TRUE(LoadPresetFile(*t, folder.Path("lacking.csv")));
+  EXPECT_EQ(t.settings().Humidity, -2);  // the rest is loaded
+  EXPECT_EQ(t.settings().Temperature, 3);
+  EXPECT_EQ(t.settings().TerainProbs, (std::array<std::int16_t, 5>{9, 8, 7, 6, 5}));
+  ASSERT_EQ(t.ui.boxes.size(), 1u);
+  EXPECT_EQ(t.ui.boxes[0].kind, BoxKind::Information);
+  EXPECT_NE(t.ui.boxes[0].text.find("lacks 2 settings"), std::string::npos) << t.ui.boxes[0].text;
+  EXPECT_NE(t.ui.boxes[0].text.find("Temperature, TerainProbs"), std::string::npos) << t.ui.boxes[0].text;
+  EXPECT_EQ(t->SettingOverrides.size(), 0u);  // filling in was for this load only
+}
+
+TEST(PresetFile, AModeTheWindowCannotShowKeepsTheModeInUse) {
+  GameFolder folder;
+  std::vector<std::string> lines = GameFolder::SettingsLines();
+  for (std::string& line : lines) {
+    if (line.starts_with("GeneratorMode;")) line = "GeneratorMode;7";
+  }
+  folder.WriteLines("mode.csv", lines);
+  TestSession t(folder.Dir());
+  ASSERT_TRUE(LoadSettings(*t, true));
+  t.settings().GeneratorMode = 2;
+  ASSERT_TRUE(LoadPresetFile(*t, folder.Path("mode.csv")));
+  EXPECT_EQ(t.settings().GeneratorMode, 2);
+  ASSERT_EQ(t.ui.boxes.size(), 1u);
+  EXPECT_NE(t.ui.boxes[0].text.find("GeneratorMode (7 is no generator mode)"), std::string::npos);
+}
+
+// A preset whose tables do not load (here more provinces than the
+// statistics hold) leaves everything as it was.
+TEST(PresetFile, ALoadThatFailsLeavesTheSettingsAndTablesAsTheyWere) {
+  GameFolder folder;
+  std::vector<std::string> lines = GameFolder::SettingsLines();
+  for (std::string& line : lines) {
+    if (line.starts_with("ProvinceCount;")) line = "ProvinceCount;40";
+    if (line.starts_with("Temperature;")) line = "Temperature;-4";
+  }
+  folder.WriteLines("broken.csv", lines);
+  TestSession t(folder.Dir());
+  ASSERT_TRUE(LoadSettings(*t, true));
+  const TGenSettings before = t.settings();
+  const auto provinceBefore = t.world().Provinces[1].Name;
+  EXPECT_FALSE(LoadPresetFile(*t, folder.Path("broken.csv")));
+  EXPECT_FALSE(t.ui.Errors().empty());
+  EXPECT_NE(t.ui.Errors().back().find("were not loaded"), std::string::npos);
+  for (const SettingKey& key : SettingKeys()) {
+    EXPECT_EQ(FormatSettingValue(key, t.settings()), FormatSettingValue(key, before)) << key.name;
+  }
+  EXPECT_EQ(t.world().Provinces[1].Name, provinceBefore);
+  EXPECT_TRUE(t->SettingsFile.empty());
+}
+
+TEST(PresetFile, SavedNamesGetTheSettingsExtension) {
+  EXPECT_EQ(WithSettingsExtension("dir/preset1"), std::filesystem::path("dir/preset1.csv"));
+  EXPECT_EQ(WithSettingsExtension("dir/preset1.csv"), std::filesystem::path("dir/preset1.csv"));
+  EXPECT_EQ(WithSettingsExtension("dir/my.preset"), std::filesystem::path("dir/my.preset"));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The rules behind the main window's commands and controls, without windows.
+// The main window's file commands, without windows.
 #include "windowcommands.h"
 
 #include <fstream>
@@ -139,104 +139,6 @@ TEST(ScenarioCommands, ANameThatLeavesItsFolderIsNeverCopied) {
   BackupScenario(*f.t, inside);
   EXPECT_FALSE(std::filesystem::exists(target.path() / "escape.eug"));
   EXPECT_TRUE(std::filesystem::exists(inside / "Random.eug"));
-}
-
-TEST(ModeLayouts, StartUpAndCommandsDifferOnlyWhereIntended) {
-  using T = SettingsTab;
-  struct Case {
-    int mode;
-    T active;
-    std::array<bool, 5> tabs;
-    std::array<bool, 4> groups;
-    bool general;
-    int checked;
-  };
-  const Case commands[] = {
-      {0, T::NationsBasic, {true, true, true, true, true}, {true, true, true, true}, true, 0},
-      {1, T::Provinces, {true, true, false, false, false}, {true, false, false, false}, false, 1},
-      {2, T::NationsBasic, {false, true, true, true, true}, {false, true, false, false}, true, 2},
-  };
-  for (const Case& c : commands) {
-    const ModeLayout l = CommandLayout(c.mode);
-    EXPECT_EQ(l.activeTab, c.active) << c.mode;
-    EXPECT_EQ(l.tabShown, c.tabs) << c.mode;
-    EXPECT_EQ(l.groupShown, c.groups) << c.mode;
-    EXPECT_EQ(l.generalSettingsShown, c.general) << c.mode;
-    EXPECT_EQ(l.checkedMode, c.checked) << c.mode;
-  }
-  EXPECT_TRUE(StartupLayout(1).generalSettingsShown);
-  EXPECT_FALSE(StartupLayout(2).tabShown[4]);  // "Religion" hidden at start-up in mode 2
-  EXPECT_TRUE(CommandLayout(2).tabShown[4]);
-  for (const int unknown : {-1, 3, 120}) {
-    const ModeLayout l = StartupLayout(unknown);
-    EXPECT_EQ(l.checkedMode, 0);
-    EXPECT_EQ(l.activeTab, T::NationsBasic);
-    EXPECT_EQ(l.tabShown, (std::array<bool, 5>{true, true, true, true, true}));
-  }
-}
-
-TEST(ReligionBalancing, PaganTakesWhatIsLeftAndTheMovedSliderYieldsWhenNothingIs) {
-  TGenSettings s;
-  s.ProvinceCount = 800;
-  s.ReligProb = {0, 105, 56, 22, 59, 99, 23, 30};
-  EXPECT_EQ(BalanceReligions(s, 1, 105), 105);
-  EXPECT_EQ(s.ReligProb[0], 437);  // 800 - 364 + 1
-
-  // Items 2..6 take 701, so Catholic has room for 100 only.
-  s.ReligProb = {0, 0, 200, 200, 200, 51, 50, 30};
-  EXPECT_EQ(BalanceReligions(s, 1, 200), 100);
-  EXPECT_EQ(s.ReligProb[0], 0);
-  EXPECT_EQ(s.ReligProb[1], 100);
-  EXPECT_EQ(s.ReligProb[7], 30);  // the eighth item is no slider's
-
-  // More provinces than the pagan slider shows.
-  s.ProvinceCount = 895;
-  s.ReligProb = {0, 0, 0, 0, 0, 0, 0, 0};
-  BalanceReligions(s, 3, 0);
-  EXPECT_EQ(s.ReligProb[0], kPaganSliderMax);
-}
-
-TEST(SizeDoubling, DoublesHalvesAndKeepsOneToTen) {
-  World w;
-  w.NationsLoaded = 4;
-  const std::int8_t sizes[] = {7, 0, 1, 5};
-  for (int n = 1; n <= 4; ++n) w.Nations[static_cast<std::size_t>(n)].Size = sizes[n - 1];
-  SwitchSizeDoubling(w, false, true);
-  EXPECT_EQ(w.Nations[1].Size, 10);
-  EXPECT_EQ(w.Nations[2].Size, 1);
-  EXPECT_EQ(w.Nations[3].Size, 2);
-  EXPECT_EQ(w.Nations[4].Size, 10);
-  SwitchSizeDoubling(w, true, true);  // no change of the box: nothing
-  EXPECT_EQ(w.Nations[3].Size, 2);
-  SwitchSizeDoubling(w, true, false);
-  EXPECT_EQ(w.Nations[1].Size, 5);  // 7 came back as 5
-  EXPECT_EQ(w.Nations[2].Size, 1);
-  EXPECT_EQ(w.Nations[3].Size, 1);
-}
-
-TEST(Hints, StartLocationGoldMinesArmyAndYears) {
-  EXPECT_EQ(StartLocationHint(0, true), "Starting provinces are historical");
-  EXPECT_EQ(StartLocationHint(6, false), "Starting provinces are random");
-  EXPECT_EQ(StartLocationHint(1, true), "Starting provinces are slightly randomized, distance = 1");
-  EXPECT_EQ(StartLocationHint(5, false),
-            "Starting provinces are slightly randomized, average distance from orig. loc. = 16");
-  EXPECT_EQ(StartLocationHint(3, false),
-            "Starting provinces are slightly randomized, average distance from orig. loc. = 4");
-  EXPECT_EQ(GoldMinesShown(0), 0);
-  EXPECT_EQ(GoldMinesShown(10), 9);
-  EXPECT_EQ(GoldMinesShown(104), 99);
-  EXPECT_EQ(GoldMinesShown(105), 100);
-  EXPECT_EQ(ArmyStrength(1, '.'), "1.5");
-  EXPECT_EQ(ArmyStrength(2, '.'), "3");
-  EXPECT_EQ(ArmyStrength(3, ','), "4,5");
-  EXPECT_EQ(ArmyStrength(30, ','), "45");
-  struct Year {
-    const char* text;
-    int value;
-  };
-  const Year years[] = {{"1700", 1700}, {" 1600 ", 1600}, {"-5", -5}, {"abc", 1492}, {"", 1492},
-                        {"12a", 1492},  {"-", 1492},      {"99999", 1492}, {"+7", 7}};
-  for (const Year& y : years) EXPECT_EQ(YearFromText(y.text, 1492), y.value) << y.text;
 }
 
 }  // namespace

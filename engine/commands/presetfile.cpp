@@ -3,9 +3,11 @@
 #include "presetfile.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_map>
 
 #include "fileio.h"
+#include "gamepaths.h"
 
 namespace tarvex {
 namespace {
@@ -76,9 +78,86 @@ bool SavePresetFile(Session& session, const std::filesystem::path& path) {
   return WriteWholeFile(session.ui, path, BuildPresetText(session), false);
 }
 
+std::filesystem::path WithSettingsExtension(std::filesystem::path path) {
+  if (!path.empty() && path.extension().empty()) path += ".csv";
+  return path;
+}
+
+std::string PresetProblem(const Session& session, const std::filesystem::path& path, std::string_view text) {
+  std::error_code ec;
+  const auto db = GamePath(session.GameDir, "\\DB");
+  if (std::filesystem::equivalent(path.parent_path(), db, ec)) return "it is one of the game's own tables";
+  if (Trim(text).empty()) return "it is empty";
+  // The reader never looks at the first line: a key there would be lost.
+  const std::string_view first = text.substr(0, text.find(kLineEnd));
+  const std::size_t semicolon = first.find(';');
+  if (semicolon != std::string_view::npos && FindSettingKeyInfo(first.substr(0, semicolon)) != nullptr) {
+    return "its first line is a setting, where a settings file has its heading";
+  }
+  std::size_t found = 0;
+  for (const SettingKey& key : SettingKeys()) {
+    if (!FindSettingsKey(text, key.name).empty()) ++found;
+  }
+  if (found * 2 < SettingKeys().size()) {
+    return "it holds " + std::to_string(found) + " of the " + std::to_string(SettingKeys().size()) +
+           " settings keys";
+  }
+  return {};
+}
+
 bool LoadPresetFile(Session& session, const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(path, ec)) {
+    ShowError(session.ui, "File " + path.filename().string() + " not found");
+    return false;
+  }
+  const auto text = ReadWholeFile(session.ui, path);
+  if (!text) return false;
+  if (const std::string problem = PresetProblem(session, path, *text); !problem.empty()) {
+    ShowError(session.ui, "\"" + DisplayPath(path) + "\" is not a settings file: " + problem +
+                              ". The settings in use are kept.");
+    return false;
+  }
+
+  // Keys the preset lacks keep their current values: they count as given.
+  std::vector<std::string> kept;
+  const auto overridesBefore = session.SettingOverrides;
+  for (const SettingKey& key : SettingKeys()) {
+    if (!FindSettingsKey(*text, key.name).empty()) continue;
+    kept.push_back(key.name);
+    const bool given = std::any_of(overridesBefore.begin(), overridesBefore.end(),
+                                   [&](const auto& entry) { return entry.first == key.name; });
+    if (!given) session.SettingOverrides.emplace_back(key.name, FormatSettingValue(key, session.GenSettings));
+  }
+  // A mode the window cannot show would leave its menu and "Run!" at odds.
+  const std::int64_t mode = SettingNumber(FindSettingsKey(*text, "GeneratorMode"));
+  const bool modeKept = !FindSettingsKey(*text, "GeneratorMode").empty() && (mode < 0 || mode > 2);
+  if (modeKept) kept.push_back("GeneratorMode (" + std::to_string(mode) + " is no generator mode)");
+
+  const TGenSettings settingsBefore = session.GenSettings;
+  const std::string textBefore = session.SettingsText;
+  const std::filesystem::path fileBefore = session.SettingsFile;
+  const auto world = std::make_unique<World>(session.world);
   session.SettingsFile = path;
-  return LoadSettings(session, true);
+  const bool loaded = LoadSettings(session, true);
+  session.SettingOverrides = overridesBefore;
+  if (!loaded) {
+    session.GenSettings = settingsBefore;
+    session.SettingsText = textBefore;
+    session.SettingsFile = fileBefore;
+    session.world = *world;
+    ShowError(session.ui, "The settings of \"" + DisplayPath(path) + "\" were not loaded. The settings in use are kept.");
+    return false;
+  }
+  if (modeKept) session.GenSettings.GeneratorMode = settingsBefore.GeneratorMode;
+  if (!kept.empty()) {
+    std::string names;
+    for (std::size_t i = 0; i < kept.size(); ++i) names += (i ? ", " : "") + kept[i];
+    ShowInformation(session.ui, "\"" + DisplayPath(path) + "\" lacks " + std::to_string(kept.size()) +
+                                    (kept.size() == 1 ? " setting, which keeps" : " settings, which keep") +
+                                    " the value in use: " + names + ".");
+  }
+  return true;
 }
 
 }  // namespace tarvex

@@ -19,9 +19,20 @@ std::string BuildPresetText(const Session& session);
 // error box.
 bool SavePresetFile(Session& session, const std::filesystem::path& path);
 
+// The name a preset is saved under: ".csv" added when the name has no
+// extension, so that the load dialog lists it.
+std::filesystem::path WithSettingsExtension(std::filesystem::path path);
+
+// Why `text` (read from `path`) is no settings file: empty, no heading line,
+// most keys missing, or one of the game's own tables; empty when it is one.
+std::string PresetProblem(const Session& session, const std::filesystem::path& path, std::string_view text);
+
 // Makes `path` the settings file of the session and loads it as start-up does
-// (every key, then the world tables); later loads read it too. True when the
-// load showed no error box.
+// (every key, then the world tables); later loads read it too. A file that is
+// no settings file is refused with one error box and changes nothing; keys
+// the preset lacks (and a generator mode it gives that is none) keep their
+// current values and are named in one information box. A load that shows an
+// error leaves the settings and tables as they were. True when it loaded.
 bool LoadPresetFile(Session& session, const std::filesystem::path& path);
 
 }  // namespace tarvex

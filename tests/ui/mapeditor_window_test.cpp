@@ -1126,6 +1126,8 @@ TEST(MajorsSelection, ANationChosenTwiceKeepsTheWindowOpen) {
 struct MainWindow {
   MainWindow() : session(boxes) {
     session.GameDir = folder.Dir();
+    // Backed up already: a first run would otherwise ask for it.
+    folder.Write("Backup/Goods.csv", "backed up");
     LoadSettings(session, true);
     form = std::make_unique<ui::FormGener>(session);
     form->ShowSettings();

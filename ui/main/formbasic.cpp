@@ -8,7 +8,7 @@
 #include <QRegularExpressionValidator>
 
 #include "common/gametext.h"
-#include "windowcommands.h"
+#include "presentation.h"
 
 namespace tarvex::ui {
 namespace {

@@ -1,11 +1,17 @@
 #include "formgener.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
-#include <QMouseEvent>
 #include <QHBoxLayout>
 #include <QMenuBar>
+#include <QMouseEvent>
+#include <QSettings>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "backup.h"
+#include "folderchooser.h"
 #include "gamefoldermenu.h"
 #include "gamepaths.h"
 #include "common/gametext.h"
@@ -16,22 +22,14 @@
 #include "readers.h"
 #include "report/reportmenu.h"
 #include "tabs.h"
+#include "windowcommands.h"
 
 namespace tarvex::ui {
 namespace {
 
-QString NativeDir(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+constexpr const char* kPresetFolderKey = "presets/folder";
 
-QString ChooseFolder(QWidget* parent, const QString& start, bool mayCreate) {
-  QFileDialog dialog(parent, mayCreate ? "Backup scenario" : "Restore scenario", start);
-  dialog.setFileMode(QFileDialog::Directory);
-  dialog.setOption(QFileDialog::ShowDirsOnly, true);
-  // Qt's own dialog offers "Create New Folder"; restoring needs an existing one.
-  dialog.setOption(QFileDialog::DontUseNativeDialog, true);
-  dialog.setOption(QFileDialog::ReadOnly, !mayCreate);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-  return dialog.selectedFiles().front();
-}
+QString NativeDir(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
 
 QString ChooseSettingsFile(QWidget* parent, const QString& start, bool save) {
   const QString filter = "Settings files (*.csv);;All files (*)";
@@ -39,14 +37,17 @@ QString ChooseSettingsFile(QWidget* parent, const QString& start, bool save) {
               : QFileDialog::getOpenFileName(parent, "Load settings", start, filter);
 }
 
+std::filesystem::path PathOf(const QString& file) { return std::filesystem::path(file.toStdString()); }
+
 }  // namespace
 
 FormGener::FormGener(Session& session, QWidget* parent)
     : QMainWindow(parent), session_(session), binder_(session) {
   setObjectName("FormGener");
   setWindowTitle("Tarvex Scenario Generator");
-  setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
+  // A fixed frame: minimise and close, no maximise.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                 Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
   auto* central = new QWidget(this);
   auto* layout = new QVBoxLayout(central);
@@ -78,6 +79,11 @@ FormGener::FormGener(Session& session, QWidget* parent)
   bottom->addWidget(run_);
   layout->addLayout(bottom);
   setCentralWidget(central);
+  statusBar()->setObjectName("StatusBar1");
+  statusBar()->setSizeGripEnabled(false);  // the window's size is fixed
+
+  problems_ = CheckDeclarations(ControlDeclarations());
+  for (const std::string& name : binder_.Wire(this)) problems_.push_back("no control named " + name);
 
   // The map editor exists from here on: the majors text and the preview of
   // a run reach it.
@@ -98,72 +104,110 @@ FormGener::FormGener(Session& session, QWidget* parent)
   report_ = AddReportMenu(this, session_);
 }
 
-QAction* FormGener::Item(QMenu* menu, const char* name, const char* caption, const char* hint, bool checkable) {
-  QAction* action = menu->addAction(QString::fromUtf8(caption));
-  action->setObjectName(QString::fromUtf8(name));
-  if (hint != nullptr) action->setToolTip(QString::fromUtf8(hint));
-  action->setCheckable(checkable);
-  return action;
-}
-
 void FormGener::BuildMenus() {
   QMenuBar* bar = menuBar();
   bar->setObjectName("MainMenu1");
-
-  QMenu* modes = bar->addMenu("&Generator Mode");
-  modes->setObjectName("GeneratorMode1");
-  modes->setToolTip("Select generator mode");
-  modes->setToolTipsVisible(true);
-  modeItems_[0] = Item(modes, "Generaderandomscenaroi1", "Generate scenario with new map", nullptr, true);
-  modeItems_[1] = Item(modes, "Generatemaponly1", "Generate map only", nullptr, true);
-  modeItems_[2] = Item(modes, "Generatescenarioonly1", "Generate scenario only / restore orig. map",
-                       "In this mode the scenario file (.eug) is generated only, original province.csv is "
-                       "automticaly restored from backup ",
-                       true);
-  modeItems_[0]->setChecked(true);
-  for (int mode = 0; mode < 3; ++mode) {
-    connect(modeItems_[static_cast<std::size_t>(mode)], &QAction::triggered, this, [this, mode] { SetMode(mode); });
+  struct Menu {
+    const char* name;
+    const char* caption;
+    const char* hint;
+  };
+  struct Item {
+    const char* menu;  // nullptr: an item of the menu bar itself
+    const char* name;
+    const char* caption;
+    const char* hint;
+    bool checkable;
+    QList<QKeySequence> keys;
+    std::function<void()> run;
+    QAction** keep;
+  };
+  const Menu menus[] = {
+      {"GeneratorMode1", "&Generator Mode", "Select generator mode"},
+      {"Nationstatitistics1", "&Nation stats", nullptr},
+      {"Map1", "Map &Editor", nullptr},
+      {"File1", "&File", nullptr},
+  };
+  const Item items[] = {
+      {"GeneratorMode1", "Generaderandomscenaroi1", "Generate scenario with new map", nullptr, true, {},
+       [this] { SetMode(0); }, &modeItems_[0]},
+      {"GeneratorMode1", "Generatemaponly1", "Generate map only", nullptr, true, {}, [this] { SetMode(1); },
+       &modeItems_[1]},
+      {"GeneratorMode1", "Generatescenarioonly1", "Generate scenario only / restore orig. map",
+       "In this mode the scenario file (.eug) is generated only, original province.csv is automticaly restored "
+       "from backup ",
+       true, {}, [this] { SetMode(2); }, &modeItems_[2]},
+      {nullptr, "Basicsettings1", "General &settings", nullptr, false, {}, [this] { GeneralSettingsCommand(); },
+       &generalItem_},
+      {"Nationstatitistics1", "Useoriginalstatistics1", "Use &original stats", nullptr, true, {},
+       [this] { SetNationStats(0); }, &originalStatsItem_},
+      {"Nationstatitistics1", "UseICGstatistics1", "Use &ZUD stats", nullptr, true, {}, [this] { SetNationStats(1); },
+       &zudStatsItem_},
+      {"Map1", "Enabled1", "&Enabled", nullptr, true, {}, [this] { SetEditorEnabled(true); }, &enabledItem_},
+      {"Map1", "Disabled1", "&Disabled", nullptr, true, {}, [this] { SetEditorEnabled(false); }, &disabledItem_},
+      {"Map1", "Show1", "Select &Majors", nullptr, false, {}, [this] { SelectMajors(); }, nullptr},
+      {"File1", "Run1", "Run!", "Press to generate scenario according your settings.", false,
+       {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)}, [this] { Run(); }, nullptr},
+      {"File1", nullptr, nullptr, nullptr, false, {}, {}, nullptr},
+      {"File1", "Restoreorigfiles1", "Restore &orig. files",
+       "Press to get game to original state ifyou want to play some of standard scenarios.", false, {},
+       [this] { RestoreOrigFiles(); }, nullptr},
+      {"File1", "Backupscenaio1", "&Backup scenario",
+       "Press to store all necessary scenario files to given folder for later play", false, {},
+       [this] { BackupScenarioCommand(); }, nullptr},
+      {"File1", "Restorescenario1", "&Restore scenario",
+       "Press to restore all necessary scenario files from folder where they are backuped.", false, {},
+       [this] { RestoreScenarioCommand(); }, nullptr},
+      {"File1", nullptr, nullptr, nullptr, false, {}, {}, nullptr},
+      {"File1", "LoadSettings1", "&Load settings...", "Load all settings from a settings file (a preset).", false,
+       QKeySequence::keyBindings(QKeySequence::Open), [this] { LoadSettingsCommand(); }, nullptr},
+      {"File1", "SaveSettingsAs1", "&Save settings as...",
+       "Save all settings as they are now into a settings file of your choice (a preset).", false,
+       QKeySequence::keyBindings(QKeySequence::Save), [this] { SaveSettingsCommand(); }, nullptr},
+      {"File1", nullptr, nullptr, nullptr, false, {}, {}, nullptr},
+      {"File1", "Quit1", "&Quit", "End the program.", false, QKeySequence::keyBindings(QKeySequence::Quit),
+       [this] { close(); }, nullptr},
+  };
+  std::map<std::string, QMenu*> built;
+  for (const Menu& m : menus) {
+    QMenu* menu = bar->addMenu(QString::fromUtf8(m.caption));
+    menu->setObjectName(QString::fromUtf8(m.name));
+    if (m.hint != nullptr) menu->setToolTip(QString::fromUtf8(m.hint));
+    menu->setToolTipsVisible(true);
+    built[m.name] = menu;
   }
+  for (const Item& item : items) {
+    QMenu* menu = item.menu != nullptr ? built[item.menu] : nullptr;
+    if (item.name == nullptr) {
+      menu->addSeparator();
+      continue;
+    }
+    QAction* action = nullptr;
+    if (menu != nullptr) {
+      action = menu->addAction(QString::fromUtf8(item.caption));
+    } else {
+      action = new QAction(QString::fromUtf8(item.caption), bar);
+      // "General settings" stands on the bar between the first two menus.
+      bar->insertAction(built["Nationstatitistics1"]->menuAction(), action);
+    }
+    action->setObjectName(QString::fromUtf8(item.name));
+    if (item.hint != nullptr) action->setToolTip(QString::fromUtf8(item.hint));
+    action->setCheckable(item.checkable);
+    action->setShortcuts(item.keys);
+    // The window's shortcuts work whichever control has the focus.
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, item.run);
+    if (item.keep != nullptr) *item.keep = action;
+  }
+  modeItems_[0]->setChecked(true);
 
-  generalItem_ = bar->addAction("General &settings");
-  generalItem_->setObjectName("Basicsettings1");
-  connect(generalItem_, &QAction::triggered, this, &FormGener::GeneralSettingsCommand);
-
-  QMenu* stats = bar->addMenu("&Nation stats");
-  stats->setObjectName("Nationstatitistics1");
-  originalStatsItem_ = Item(stats, "Useoriginalstatistics1", "Use &original stats", nullptr, true);
-  zudStatsItem_ = Item(stats, "UseICGstatistics1", "Use &ZUD stats", nullptr, true);
-  connect(originalStatsItem_, &QAction::triggered, this, [this] { SetNationStats(0); });
-  connect(zudStatsItem_, &QAction::triggered, this, [this] { SetNationStats(1); });
-
-  QMenu* editor = bar->addMenu("Map &Editor");
-  editor->setObjectName("Map1");
-  enabledItem_ = Item(editor, "Enabled1", "&Enabled", nullptr, true);
-  disabledItem_ = Item(editor, "Disabled1", "&Disabled", nullptr, true);
-  connect(enabledItem_, &QAction::triggered, this, [this] { SetEditorEnabled(true); });
-  connect(disabledItem_, &QAction::triggered, this, [this] { SetEditorEnabled(false); });
-  connect(Item(editor, "Show1", "Select &Majors", nullptr, false), &QAction::triggered, this,
-          &FormGener::SelectMajors);
-
-  QMenu* file = bar->addMenu("&File");
-  file->setObjectName("File1");
-  file->setToolTipsVisible(true);
-  connect(Item(file, "Restoreorigfiles1", "Restore &orig. files",
-               "Press to get game to original state ifyou want to play some of standard scenarios.", false),
-          &QAction::triggered, this, &FormGener::RestoreOrigFiles);
-  connect(Item(file, "Backupscenaio1", "&Backup scenario",
-               "Press to store all necessary scenario files to given folder for later play", false),
-          &QAction::triggered, this, &FormGener::BackupScenarioCommand);
-  connect(Item(file, "Restorescenario1", "&Restore scenario",
-               "Press to restore all necessary scenario files from folder where they are backuped.", false),
-          &QAction::triggered, this, &FormGener::RestoreScenarioCommand);
-  file->addSeparator();
-  connect(Item(file, "LoadSettings1", "Load settings...", "Load all settings from a settings file (a preset).", false),
-          &QAction::triggered, this, &FormGener::LoadSettingsCommand);
-  connect(Item(file, "SaveSettingsAs1", "Save settings as...",
-               "Save all settings as they are now into a settings file of your choice (a preset).", false),
-          &QAction::triggered, this, &FormGener::SaveSettingsCommand);
+  // The game folder's items stand before Quit, which ends the File menu.
+  QMenu* file = built["File1"];
+  QAction* quit = file->findChild<QAction*>("Quit1");
   new GameFolderMenu(*this, session_, file);
+  file->removeAction(quit);
+  file->addSeparator();
+  file->addAction(quit);
   AddHelpMenu(this, bar);
 }
 
@@ -208,6 +252,8 @@ void FormGener::SetNationStats(int stats) {
   CheckMenus();
   ReadNations(session_);
   map_->SetNationListsReady(false);
+  // Other nations: other tags are known.
+  binder_.ShowControl("EditMajors");
 }
 
 void FormGener::RestoreOrigFiles() {
@@ -217,26 +263,50 @@ void FormGener::RestoreOrigFiles() {
 void FormGener::BackupScenarioCommand() {
   const QString folder = choosers_.folder(NativeDir(GamePath(session_.GameDir, "\\Scenarios")), true);
   if (folder.isEmpty()) return;
-  BackupScenario(session_, std::filesystem::path(folder.toStdString()));
+  const int errors = session_.ui.ErrorBoxesShown();
+  BackupScenario(session_, PathOf(folder));
+  if (session_.ui.ErrorBoxesShown() == errors) {
+    statusBar()->showMessage("The scenario and its database files were copied to " + QDir::toNativeSeparators(folder));
+  }
 }
 
 void FormGener::RestoreScenarioCommand() {
   const QString folder = choosers_.folder(NativeDir(GamePath(session_.GameDir, "\\Scenarios")), false);
   if (folder.isEmpty()) return;
-  RestoreScenario(session_, std::filesystem::path(folder.toStdString()));
+  const int errors = session_.ui.ErrorBoxesShown();
+  RestoreScenario(session_, PathOf(folder));
+  if (session_.ui.ErrorBoxesShown() == errors) {
+    statusBar()->showMessage("The scenario and its database files were restored from " +
+                             QDir::toNativeSeparators(folder));
+  }
+}
+
+QString FormGener::PresetFolder() const {
+  const QString stored = QSettings().value(kPresetFolderKey).toString();
+  if (!stored.isEmpty() && QDir(stored).exists()) return stored;
+  return NativeDir(session_.GameDir);
+}
+
+void FormGener::RememberPresetFolder(const QString& file) {
+  QSettings().setValue(kPresetFolderKey, QFileInfo(file).absolutePath());
 }
 
 void FormGener::LoadSettingsCommand() {
-  const QString file = choosers_.settingsFile(NativeDir(GamePath(session_.GameDir, "\\Config")), false);
+  const QString file = choosers_.settingsFile(PresetFolder(), false);
   if (file.isEmpty()) return;
-  LoadPresetFile(session_, std::filesystem::path(file.toStdString()));
+  RememberPresetFolder(file);
+  if (!LoadPresetFile(session_, PathOf(file))) return;
   ShowSettings();
+  statusBar()->showMessage("Settings loaded from " + QDir::toNativeSeparators(file));
 }
 
 void FormGener::SaveSettingsCommand() {
-  const QString file = choosers_.settingsFile(NativeDir(GamePath(session_.GameDir, "\\Config")), true);
-  if (file.isEmpty()) return;
-  SavePresetFile(session_, std::filesystem::path(file.toStdString()));
+  const QString chosen = choosers_.settingsFile(PresetFolder(), true);
+  if (chosen.isEmpty()) return;
+  const std::filesystem::path path = WithSettingsExtension(PathOf(chosen));
+  const QString file = QString::fromStdString(path.string());
+  RememberPresetFolder(file);
+  if (SavePresetFile(session_, path)) statusBar()->showMessage("Settings saved as " + QDir::toNativeSeparators(file));
 }
 
 void FormGener::GeneralSettingsCommand() { basic_->Edit(session_); }
@@ -256,6 +326,13 @@ bool FormGener::eventFilter(QObject* watched, QEvent* event) {
 
 void FormGener::Run() {
   if (!CheckGameFolderCase(session_.ui, session_.GameDir)) return;
+  // The first run overwrites the game's own files: while they were never
+  // backed up, the start-up question comes once more.
+  std::error_code ec;
+  if (!ranOnce_ && !std::filesystem::is_directory(GamePath(session_.GameDir, "\\Backup"), ec)) {
+    RunFirstRunBackup(session_);
+  }
+  ranOnce_ = true;
   run_->setEnabled(false);
   const RunReport report = report_->Run();
   run_->setEnabled(true);

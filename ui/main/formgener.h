@@ -1,6 +1,6 @@
 // The main window: the five tabs of settings, the menus, the progress bar and
-// "Run!". It binds controls to the settings and calls the engine; every rule
-// beyond storing a value lives in the engine.
+// "Run!". Its controls are built from their declarations and bound to the
+// settings; the file commands and the run are the engine's.
 #pragma once
 
 #include <QAction>
@@ -14,7 +14,7 @@
 
 #include "formbasic.h"
 #include "mapeditor/formmap.h"
-#include "windowcommands.h"
+#include "presentation.h"
 #include "settingbinder.h"
 
 namespace tarvex::ui {
@@ -26,6 +26,10 @@ class FormGener : public QMainWindow {
 
  public:
   explicit FormGener(Session& session, QWidget* parent = nullptr);
+
+  // What does not fit between the declarations, the key table and the
+  // widgets; empty in a sound build. Start-up refuses to go on otherwise.
+  const std::vector<std::string>& Problems() const { return problems_; }
 
   // Puts the settings into the controls and menus (start-up, and after a
   // preset is loaded).
@@ -59,6 +63,10 @@ class FormGener : public QMainWindow {
   // the choice.
   void SelectMajors();
 
+  // Where the preset dialogs open: where the last preset was loaded or
+  // saved, else the game folder.
+  QString PresetFolder() const;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -66,10 +74,11 @@ class FormGener : public QMainWindow {
   void BuildMenus();
   void ApplyLayout(const ModeLayout& layout);
   void CheckMenus();
-  QAction* Item(QMenu* menu, const char* name, const char* caption, const char* hint, bool checkable);
+  void RememberPresetFolder(const QString& file);
 
   Session& session_;
   SettingBinder binder_;
+  std::vector<std::string> problems_;
   QTabWidget* pages_;
   QProgressBar* progress_;
   QLabel* seed_;
@@ -85,6 +94,7 @@ class FormGener : public QMainWindow {
   QAction* originalStatsItem_ = nullptr;
   QAction* zudStatsItem_ = nullptr;
   Choosers choosers_;
+  bool ranOnce_ = false;
 };
 
 }  // namespace tarvex::ui

@@ -103,7 +103,8 @@ GameFolderMenu::GameFolderMenu(FormGener& form, Session& session, QMenu* file)
   file->addSeparator();
   QAction* open = file->addAction("Open game folder...");
   open->setObjectName("OpenGameFolder1");
-  open->setShortcut(QKeySequence::Open);
+  // Ctrl+O loads a preset; the game folder takes the shifted key.
+  open->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
   open->setIcon(QIcon::fromTheme("folder-open"));
   open->setToolTip("Work on the game installed in another folder. " + Description());
   connect(open, &QAction::triggered, this, &GameFolderMenu::OpenChosenGameFolder);

@@ -1,38 +1,29 @@
-// Binds the main window's controls to their settings through the engine's key
-// table: each control shows its field when the settings are shown and stores
-// its value into the field at each change by the user; check boxes and radio
-// buttons show or hide the controls that depend on them. One generic path for
-// every key; the few controls with rules of their own add them on top.
+// Builds the main window's settings controls from their declarations and
+// binds them to the settings through the key table: each control shows its
+// field when the settings are shown and stores its value into the field at
+// each change by the user; check boxes and choice buttons show or hide what
+// depends on them. One path for every control; the few rules of their own
+// (religion balancing, size doubling, majors text) are declared, not coded
+// per tab. No tab touches the settings record.
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include <QAbstractButton>
-#include <QCheckBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QObject>
-#include <QRadioButton>
-#include <QSlider>
+#include <QString>
+#include <QWidget>
 
+#include "controldeclarations.h"
 #include "session.h"
 #include "spinedit.h"
 
 namespace tarvex::ui {
-
-struct SliderSpec {
-  const char* name;
-  const char* key;
-  int item = -1;  // an item of a list key, or -1
-  int minimum = 0;
-  int maximum = 0;
-  int tick = 1;
-  const char* hintPrefix = nullptr;  // value hint: prefix + position; else the static hint
-  const char* staticHint = nullptr;
-  int scale = 1;  // stored = position x scale; shown = stored / scale, truncated
-};
 
 class SettingBinder : public QObject {
   Q_OBJECT
@@ -41,56 +32,56 @@ class SettingBinder : public QObject {
   explicit SettingBinder(Session& session, QObject* parent = nullptr);
 
   Session& session() const { return session_; }
-  TGenSettings& settings() const { return session_.GenSettings; }
 
-  QCheckBox* CheckBox(const char* name, const char* caption, const char* key, const char* hint);
-  // A check box whose field holds 1 when it is not checked.
-  QCheckBox* InvertedCheckBox(const char* name, const char* caption, const char* key, const char* hint);
-  QSlider* Slider(const SliderSpec& spec);
-  SpinEdit* Spin(const char* name, const char* key, int minimum, int maximum, const char* hint);
-  // Two radio buttons for one flag: the flag holds 1 while `onButton` (0 or 1)
-  // is checked.
-  std::pair<QRadioButton*, QRadioButton*> RadioPair(const char* firstName, const char* firstCaption,
-                                                    const char* firstHint, const char* secondName,
-                                                    const char* secondCaption, const char* secondHint,
-                                                    const char* key, int onButton);
-  // A caption or scale label; no binding.
-  static QLabel* Label(const QString& text, const char* hint = nullptr, QWidget* parent = nullptr);
+  // Builds the controls of one tab (and their captions, scales and value
+  // texts); the tab places them by name.
+  void BuildTab(SettingsTab tab);
+  QWidget* Control(const char* name) const;
+  // The caption, scale and value text of a control, or nullptr.
+  QWidget* Caption(const char* name) const;
+  QWidget* Scale(const char* name) const;
+  QWidget* ValueText(const char* name) const;
 
-  // `button` shows `widgets` while it is checked (or, with whenChecked false,
-  // while it is not) and hides them otherwise.
-  void Shows(QAbstractButton* button, std::vector<QWidget*> widgets, bool whenChecked = true);
-  // Replaces a slider's value hint (prefix + position by default).
-  void SetHint(QSlider* slider, std::function<QString(int)> hint);
-  void RefreshHint(QSlider* slider);
-  // Shows a control bound by the caller, with the bound controls (before the
-  // effects and hints are applied).
-  void AddShow(std::function<void()> show) { show_.push_back(std::move(show)); }
-  // A step of ShowSettings of its own, run last (after the hints).
-  void AddShowStep(std::function<void()> step) { showSteps_.push_back(std::move(step)); }
-  // Called after every stored change (the window's hook, e.g. for tests).
-  void AfterChange(std::function<void()> hook) { afterChange_ = std::move(hook); }
+  // Ties the show/hide and enable effects to the widgets under `root` once
+  // every tab is built; returns the names that could not be found.
+  std::vector<std::string> Wire(QWidget* root);
 
-  // Puts every field into its control, applies every show/hide effect,
-  // rebuilds every value hint and runs the steps of its own. Changes no setting.
+  // Puts every field into its control, applies every effect and rebuilds
+  // every value hint. Changes no setting.
   void ShowSettings();
-  void ApplyEffects();
+  // The same for one control.
+  void ShowControl(const char* name);
 
  private:
-  struct Effect {
-    QAbstractButton* button;
-    std::vector<QWidget*> widgets;
-    bool whenChecked;
+  struct Bound {
+    const ControlDeclaration* declaration;
+    QWidget* widget;
+    std::function<void()> show;
+    std::function<void()> effects;  // applies the show/hide and enable effects
   };
-  void Changed();
-  void ApplyEffectsOf(QAbstractButton* button);
+  QWidget* BuildCheckBox(Bound& bound);
+  QWidget* BuildSlider(Bound& bound);
+  QWidget* BuildNumberBox(Bound& bound);
+  QWidget* BuildChoice(Bound& bound);
+  QWidget* BuildText(Bound& bound);
+  void Build(const ControlDeclaration& control);
+  void AddLabels(const ControlDeclaration& control);
+  void RefreshHint(const ControlDeclaration& control, int value, bool atStart);
+  void MarkMajors(QWidget* box);
+  // A declared name and what goes with it (caption, scale, value text), or
+  // any other widget of that name under `root`.
+  std::vector<QWidget*> Targets(QWidget* root, const char* name, std::vector<std::string>& missing) const;
 
   Session& session_;
-  std::vector<std::function<void()>> show_;
-  std::vector<std::function<void()>> showSteps_;
-  std::vector<Effect> effects_;
-  std::map<QSlider*, std::function<QString(int)>> hints_;
-  std::function<void()> afterChange_;
+  std::deque<Bound> bound_;  // stable: the handlers hold their entry
+  std::map<std::string, QWidget*, std::less<>> widgets_;
+  std::map<std::string, QWidget*, std::less<>> captions_;
+  std::map<std::string, QWidget*, std::less<>> scales_;
+  std::map<std::string, QWidget*, std::less<>> valueTexts_;
 };
+
+// The scale under a slider: its words spread from the left end to the right
+// ('|' separates words of more than one word, else blanks do).
+QWidget* ScaleWords(const QString& words, const QString& hint = {});
 
 }  // namespace tarvex::ui

@@ -12,6 +12,13 @@ std::unique_ptr<FormGener> StartMainWindow(Session& session, QtUserInterface& bo
   if (CheckGameFolderCase(session.ui, session.GameDir)) RunFirstRunBackup(session);
   LoadSettings(session, true);
   auto form = std::make_unique<FormGener>(session);
+  // A control bound to no settings key would show and store nothing.
+  if (!form->Problems().empty()) {
+    std::string text = "The settings window does not fit the settings keys:";
+    for (const std::string& problem : form->Problems()) text += "\r\n" + problem;
+    ShowError(session.ui, text);
+    return nullptr;
+  }
   boxes.SetParent(form.get());
   boxes.SetProgressBar(form->progressBar());
   form->ShowSettings();

@@ -12,6 +12,8 @@
 namespace tarvex::ui {
 
 // `session` reaches the user through `boxes`, which then open over the window.
+// Nothing (after an error box) when the window's controls do not fit the
+// settings keys.
 std::unique_ptr<FormGener> StartMainWindow(Session& session, QtUserInterface& boxes);
 
 }  // namespace tarvex::ui

@@ -1,7 +1,11 @@
-// The five tab sheets of the main window, each built by its own function from
-// the binder that ties its controls to the settings.
+// The five tab sheets of the main window. Each builds its controls from their
+// declarations through the binder and only places them.
 #pragma once
 
+#include <functional>
+
+#include <QGridLayout>
+#include <QGroupBox>
 #include <QWidget>
 
 #include "settingbinder.h"
@@ -15,9 +19,13 @@ QWidget* BuildNationsTab(SettingBinder& binder, std::function<void()> selectMajo
 QWidget* BuildAdvancedTab(SettingBinder& binder);
 QWidget* BuildReligionTab(SettingBinder& binder);
 
-// The scale under a slider: its words spread from the left end to the right.
-QWidget* ScaleLabel(const char* text, const char* hint = nullptr);
-// The same for captions of more than one word ("Slightly randomized").
-QWidget* ScaleWords(const QStringList& words, const char* hint = nullptr);
+// A group box with its name, title and hint.
+QGroupBox* NamedGroup(const char* name, const char* title, const char* hint = nullptr);
+
+// Places a declared slider or box in `grid` at `row`: its caption in
+// `column`, the control beside it and its scale under the control (and its
+// value text after it). Returns the next free row.
+int PlaceSlider(QGridLayout* grid, const SettingBinder& b, const char* name, int row, int column = 0,
+                int span = 1);
 
 }  // namespace tarvex::ui
