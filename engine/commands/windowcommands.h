@@ -16,6 +16,10 @@ namespace tarvex {
 // The eight database files of the game, as the backup holds them.
 extern const std::array<const char*, 8> kDatabaseFileNames;
 
+// The file commands copy their files together (filecopies.h): a file whose
+// source is missing is named and the others are copied; any other failure
+// names the files and copies none.
+
 // "Restore orig. files": copies the eight files from Backup\ over DB\. When all
 // were restored, asks whether to quit and returns true on OK; otherwise names
 // the files that could not be restored in an error box and returns false.

@@ -2,10 +2,12 @@
 
 #include "backup.h"
 #include "readers.h"
+#include "recovery.h"
 
 namespace tarvex::ui {
 
 std::unique_ptr<FormGener> StartMainWindow(Session& session, QtUserInterface& boxes) {
+  RecoverInterruptedCommit(session);
   RunFirstRunBackup(session);
   LoadSettings(session, true);
   auto form = std::make_unique<FormGener>(session);
