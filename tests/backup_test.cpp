@@ -106,10 +106,9 @@ TEST(FirstRunBackup, ABackupThatCannotBeWrittenNamesItsFilesAndComesAgain) {
       {"file in the folder's place", [](const GameFolder& f) { f.Write("Backup", "not a directory"); }, 99,
        "\r\nDiplomaticMatrix.csv\r\nProvince.csv\r\nColonists.csv\r\nTraders.csv\r\nRevolt.csv\r\nRevolt.txt"
        "\r\ntax_stab.csv\r\nGoods.csv"},
-      // The sixth copy fails after five were written (two journal steps
-      // come first): none may stay, nor the new folder, which would pass for
-      // a backup.
-      {"the sixth copy fails", [](const GameFolder&) {}, 2 + 5, "\r\nRevolt.txt"},
+      // The sixth copy fails after five were written (after the journal):
+      // none may stay, nor the new folder, which would pass for a backup.
+      {"the sixth copy fails", [](const GameFolder&) {}, 1 + 5, "\r\nRevolt.txt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -140,7 +140,7 @@ TEST(FileCommands, ACrashWhileCopyingLeavesTheOldFilesOrTheNewOnes) {
       EXPECT_EQ(s.All(false), replacing ? newSet : oldSet);
       EXPECT_EQ(testing::CommitLeftovers(s.game.path()), std::vector<std::string>{});
       EXPECT_EQ(testing::CommitLeftovers(s.saved.path()), std::vector<std::string>{});
-      replacing = replacing || points[k] == testing::CommitPoint{CommitStep::PlaceJournal, 1};
+      replacing = replacing || points[k].first == CommitStep::MarkReplacing;
     }
   }
 }

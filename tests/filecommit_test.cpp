@@ -98,7 +98,7 @@ TEST(CommitFiles, ATargetThatCannotTakeItsFileStopsTheCommitBeforeAnyWrite) {
       {"target folder missing", [](const Folders& f) { fs::remove_all(f.game.path() / "Scenarios"); },
        "Scenarios/world.eug"},
       {"no room for the journal", [](const Folders& f) {
-         fs::create_directories(f.game.path() / ".TarvexGener.journal.tarvex-new/inside");
+         fs::create_directories(f.game.path() / "TarvexGener.journal/inside");
        }, "TarvexGener.journal"},
   };
   for (const Case& c : cases) {
@@ -115,8 +115,9 @@ TEST(CommitFiles, ATargetThatCannotTakeItsFileStopsTheCommitBeforeAnyWrite) {
 
 TEST(CommitFiles, AFailureAtAnyStepBeforeTheLastFileIsInPlaceChangesNothing) {
   const auto points = RecordCommitPoints([] { Folders().Commit(); });
-  // Two journals, and per file: new file, old file aside (three had one), in place, old file removed.
-  ASSERT_EQ(points.size(), 2u * 2 + 4 + 3 + 4 + 3 + 1);
+  // The journal and its mark, and per file: new file, old file aside (three
+  // had one), in place, old file removed; the journal removed.
+  ASSERT_EQ(points.size(), 2u + 4 + 3 + 4 + 3 + 1);
   for (std::size_t k = 0; k < points.size(); ++k) {
     SCOPED_TRACE(Describe(points[k]));
     Folders f;
@@ -135,7 +136,7 @@ TEST(CommitFiles, AFailureAtAnyStepBeforeTheLastFileIsInPlaceChangesNothing) {
     EXPECT_FALSE(result.committed);
     EXPECT_FALSE(result.leftForNextStart);
     ASSERT_EQ(result.failed.size(), 1u);
-    const bool journal = step == CommitStep::WriteJournal || step == CommitStep::PlaceJournal;
+    const bool journal = step == CommitStep::WriteJournal || step == CommitStep::MarkReplacing;
     EXPECT_EQ(result.failed[0], journal ? CommitJournalPath(f.game.path()) : f.Files()[points[k].second].target);
     EXPECT_EQ(f.All(), before);
   }
@@ -161,9 +162,9 @@ TEST(CommitFiles, ACrashAtAnyStepIsFinishedOrUndoneAtTheNextStart) {
     // The two folders' own names differ between the two sets.
     EXPECT_EQ(after, replacing ? newSet : oldSet);
     EXPECT_EQ(f.Leftovers(), std::vector<std::string>{});
-    // Once the second journal is in place the new set is decided.
-    placed = placed || points[k] == testing::CommitPoint{CommitStep::PlaceJournal, 0};
-    replacing = replacing || points[k] == testing::CommitPoint{CommitStep::PlaceJournal, 1};
+    // Once the journal is marked "replacing" the new set is decided.
+    placed = placed || points[k].first == CommitStep::WriteJournal;
+    replacing = replacing || points[k].first == CommitStep::MarkReplacing;
   }
   EXPECT_TRUE(replacing);
 }
@@ -195,6 +196,17 @@ TEST(FinishInterruptedCommit, AJournalItCannotReadStopsEveryLaterCommit) {
   EXPECT_FALSE(result.committed);
   EXPECT_EQ(result.failed, std::vector<fs::path>{CommitJournalPath(f.game.path())});
   EXPECT_EQ(f.All(), before);
+}
+
+TEST(FinishInterruptedCommit, AJournalCutOffBeforeItsEndNamesNothingAndGoes) {
+  Folders f;
+  const auto before = f.All();
+  // The process died while it wrote the journal: no new file exists yet.
+  Folders::Write(CommitJournalPath(f.game.path()),
+                 "Tarvex Scenario Generator commit journal\r\nfile\r\nDB/Goods.csv\r\nDB/.Goods.csv.tarv");
+  EXPECT_EQ(FinishInterruptedCommit(f.game.path()).outcome, RecoveryOutcome::RolledBack);
+  EXPECT_EQ(f.All(), before);
+  EXPECT_TRUE(f.Commit().committed);
 }
 
 TEST(FinishInterruptedCommit, NothingToDoWithoutAJournal) {

@@ -155,8 +155,8 @@ TEST(RunCommit, ACrashAtAnyPointOfTheCommitLeavesTheOldSetOrTheNewOne) {
   RunGeneration(*finished.t);
   const auto newSet = Snapshot(finished.folder.Dir(), false);
   // Nine files, each written aside, moved in and (but the new scenario file)
-  // its old file set aside and removed; two journals placed in two steps, one removed.
-  ASSERT_EQ(points.size(), 9u + 9 + 8 + 8 + 4 + 1);
+  // its old file set aside and removed; the journal written, marked, removed.
+  ASSERT_EQ(points.size(), 9u + 9 + 8 + 8 + 3);
   bool replacing = false;
   for (std::size_t k = 0; k < points.size(); ++k) {
     SCOPED_TRACE(Describe(points[k]));
@@ -175,7 +175,7 @@ TEST(RunCommit, ACrashAtAnyPointOfTheCommitLeavesTheOldSetOrTheNewOne) {
     } else {
       EXPECT_TRUE(next.ui.boxes.empty()) << next.ui.Texts()[0];
     }
-    replacing = replacing || points[k] == testing::CommitPoint{CommitStep::PlaceJournal, 1};
+    replacing = replacing || points[k].first == CommitStep::MarkReplacing;
   }
 }
 

@@ -33,15 +33,13 @@ fs::path Sibling(const fs::path& target, std::string_view suffix) {
   return sibling;
 }
 
-fs::path JournalTemporary(const fs::path& gameDir) { return Sibling(CommitJournalPath(gameDir), kNewSuffix); }
-
 bool Exists(const fs::path& path) {
   std::error_code ec;
   return fs::exists(fs::symlink_status(path, ec));
 }
 
-bool WriteBytes(const fs::path& path, std::string_view bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+bool WriteBytes(const fs::path& path, std::string_view bytes, bool append = false) {
+  std::ofstream out(path, std::ios::binary | (append ? std::ios::app : std::ios::trunc));
   if (!out) return false;
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   out.close();
@@ -69,9 +67,12 @@ struct Entry {
 };
 
 struct Journal {
-  bool replacing = false;
+  bool replacing = false;  // the mark after the end: every new file is on disk
   std::vector<Entry> entries;
 };
+
+constexpr std::string_view kEndLine = "end";
+constexpr std::string_view kReplacingLine = "replacing";
 
 // Paths inside the game folder are kept relative to it, so a journal still
 // fits a folder that was moved; a folder chosen elsewhere is kept absolute.
@@ -87,51 +88,58 @@ fs::path PathFromText(std::string_view text, const fs::path& gameDir) {
   return path.is_absolute() ? path : gameDir / path;
 }
 
+// The list of files; the "replacing" mark is appended once their new
+// content is on disk, so the journal is never rewritten.
 std::string JournalText(const Journal& journal, const fs::path& gameDir) {
-  std::string text = std::string(kJournalHeading) + "\r\n" + (journal.replacing ? "replacing" : "writing") + "\r\n";
+  std::string text = std::string(kJournalHeading) + "\r\n";
   for (const Entry& e : journal.entries) {
     text += "file\r\n";
     for (const fs::path* path : {&e.target, &e.fresh, &e.old}) text += PathText(*path, gameDir) + "\r\n";
     text += e.existed ? "existed\r\n" : "new\r\n";
   }
-  return text + "end\r\n";
+  return text + std::string(kEndLine) + "\r\n";
 }
 
-// Nothing unless the text is a whole journal: one cut short was never placed.
+// Nothing for a text that is no journal of this program. A journal cut off
+// before its end was being written when the process died, before any new
+// file existed: it counts as naming no file.
 std::optional<Journal> ParseJournal(std::string_view text, const fs::path& gameDir) {
   LineCursor cursor{text};
   if (ReadLine(cursor, text.size()) != kJournalHeading) return std::nullopt;
   Journal journal;
-  const std::string_view state = ReadLine(cursor, text.size());
-  if (state != "writing" && state != "replacing") return std::nullopt;
-  journal.replacing = state == "replacing";
-  for (;;) {
+  while (!AtEnd(cursor)) {
     const std::string_view item = ReadLine(cursor, text.size());
-    if (item == "end") return journal;
-    if (item != "file" || AtEnd(cursor)) return std::nullopt;
-    Entry e;
-    for (fs::path* path : {&e.target, &e.fresh, &e.old}) {
-      const std::string_view line = ReadLine(cursor, text.size());
-      if (line.empty()) return std::nullopt;
-      *path = PathFromText(line, gameDir);
+    if (item == kEndLine) {
+      journal.replacing = ReadLine(cursor, text.size()) == kReplacingLine;
+      return journal;
     }
-    const std::string_view existed = ReadLine(cursor, text.size());
-    if (existed != "existed" && existed != "new") return std::nullopt;
+    Entry e;
+    bool complete = item == "file";
+    for (fs::path* path : {&e.target, &e.fresh, &e.old}) {
+      const std::string_view line = complete ? ReadLine(cursor, text.size()) : std::string_view();
+      complete = !line.empty();
+      if (complete) *path = PathFromText(line, gameDir);
+    }
+    const std::string_view existed = complete ? ReadLine(cursor, text.size()) : std::string_view();
+    if (existed != "existed" && existed != "new") break;
     e.existed = existed == "existed";
     journal.entries.push_back(std::move(e));
   }
+  return Journal{};
 }
 
-// The journal appears whole or not at all: written aside, then moved in.
-bool PlaceJournal(const fs::path& gameDir, const Journal& journal) {
-  const std::size_t version = journal.replacing ? 1 : 0;
-  const fs::path temporary = JournalTemporary(gameDir);
-  if (!Allowed(CommitStep::WriteJournal, version) || !WriteBytes(temporary, JournalText(journal, gameDir)) ||
-      !Allowed(CommitStep::PlaceJournal, version) || !Move(temporary, CommitJournalPath(gameDir))) {
-    RemoveFile(temporary);
-    return false;
+bool WriteJournal(const fs::path& gameDir, const Journal& journal) {
+  if (Allowed(CommitStep::WriteJournal, 0) && WriteBytes(CommitJournalPath(gameDir), JournalText(journal, gameDir))) {
+    return true;
   }
-  return true;
+  RemoveFile(CommitJournalPath(gameDir));
+  return false;
+}
+
+// The point of no return: from here a crash is finished forward.
+bool MarkReplacing(const fs::path& gameDir) {
+  return Allowed(CommitStep::MarkReplacing, 0) &&
+         WriteBytes(CommitJournalPath(gameDir), std::string(kReplacingLine) + "\r\n", true);
 }
 
 // Before the journal says "replacing" no target has been touched: dropping
@@ -181,11 +189,9 @@ bool PutBack(const Journal& journal, bool live) {
 }
 
 std::optional<Journal> ReadJournal(const fs::path& gameDir) {
-  std::ifstream in(CommitJournalPath(gameDir), std::ios::binary);
-  if (!in) return std::nullopt;
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return std::nullopt;
-  return ParseJournal(text, gameDir);
+  const CopySource journal = ReadCopySource(CommitJournalPath(gameDir));
+  if (journal.state != SourceState::Read) return std::nullopt;
+  return ParseJournal(journal.bytes, gameDir);
 }
 
 // The targets that cannot take a new file, checked before anything is
@@ -244,7 +250,7 @@ CommitResult CommitFiles(const fs::path& gameDir, const std::vector<NewFile>& fi
     journal.entries.push_back(
         {file.target, Sibling(file.target, kNewSuffix), Sibling(file.target, kOldSuffix), Exists(file.target)});
   }
-  if (!PlaceJournal(gameDir, journal)) {
+  if (!WriteJournal(gameDir, journal)) {
     result.failed = {CommitJournalPath(gameDir)};
     return result;
   }
@@ -254,10 +260,8 @@ CommitResult CommitFiles(const fs::path& gameDir, const std::vector<NewFile>& fi
       result.failed.push_back(files[i].target);
     }
   }
-  journal.replacing = result.failed.empty();
-  if (!journal.replacing || !PlaceJournal(gameDir, journal)) {
+  if (!result.failed.empty() || !MarkReplacing(gameDir)) {
     if (result.failed.empty()) result.failed = {CommitJournalPath(gameDir)};
-    journal.replacing = false;
     DropNewFiles(gameDir, journal);
     return result;
   }
@@ -279,8 +283,6 @@ CommitResult CommitFiles(const fs::path& gameDir, const std::vector<NewFile>& fi
 
 Recovery FinishInterruptedCommit(const fs::path& gameDir) {
   Recovery recovery;
-  // A journal cut short while it was written aside was never placed.
-  if (Exists(JournalTemporary(gameDir))) RemoveFile(JournalTemporary(gameDir));
   if (!Exists(CommitJournalPath(gameDir))) return recovery;
   const std::optional<Journal> journal = ReadJournal(gameDir);
   if (!journal) {

@@ -4,12 +4,13 @@
 // as one world when it is two.
 //
 // A commit writes every new file next to its target under a temporary name,
-// records the set in a journal in the game folder, moves each old file aside,
-// moves each new file in, deletes the old files and finally the journal. A
-// commit that fails while it runs is undone at once. A commit cut short by a
-// kill or a power loss is finished at the next start: once the journal says
-// "replacing", every new file is on disk, so finishing forward needs nothing
-// that could be missing (databases do the same with their logs).
+// records the set in a journal in the game folder, marks the journal
+// "replacing", moves each old file aside, moves each new file in, deletes the
+// old files and finally the journal. A commit that fails while it runs is
+// undone at once. A commit cut short by a kill is finished at the next start:
+// once the journal says "replacing", every new file is on disk, so finishing
+// forward needs nothing that could be missing (databases do the same with
+// their logs); before the mark nothing was replaced and the new files go.
 #pragma once
 
 #include <cstddef>
@@ -66,14 +67,14 @@ std::filesystem::path CommitJournalPath(const std::filesystem::path& gameDir);
 // aside, the journal or its temporary): none is left once a commit ended.
 bool IsCommitLeftover(const std::filesystem::path& path);
 
-// The moments of a commit, in order. The journal is written twice (0: the
-// files about to be written, 1: "replacing"), each time under a temporary
-// name first; WriteNew, KeepOld, PutNew and RemoveOld happen once per file.
+// The moments of a commit, in order: the journal, each new file, the mark
+// "replacing" appended to the journal, then per file the old one set aside
+// and the new one moved in, each old one removed, the journal removed.
 // PutBack (per file, last first) happens only when a move failed midway.
-enum class CommitStep { WriteJournal, PlaceJournal, WriteNew, KeepOld, PutNew, RemoveOld, RemoveJournal, PutBack };
+enum class CommitStep { WriteJournal, WriteNew, MarkReplacing, KeepOld, PutNew, RemoveOld, RemoveJournal, PutBack };
 
 // For tests only: called right before each step of a live commit with the
-// file's index (the journal's 0 or 1 for its steps). Returning false makes the step
+// file's index (0 for the journal's steps). Returning false makes the step
 // fail as a full disk or a locked file would; a test may also end the
 // process there to stand for a crash.
 using CommitHook = std::function<bool(CommitStep step, std::size_t file)>;

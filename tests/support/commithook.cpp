@@ -7,8 +7,8 @@
 namespace tarvex::testing {
 
 std::string Describe(const CommitPoint& point) {
-  static const char* const names[] = {"WriteJournal", "PlaceJournal", "WriteNew",     "KeepOld",
-                                      "PutNew",       "RemoveOld",    "RemoveJournal", "PutBack"};
+  static const char* const names[] = {"WriteJournal", "WriteNew",  "MarkReplacing", "KeepOld",
+                                      "PutNew",       "RemoveOld", "RemoveJournal", "PutBack"};
   return std::string(names[static_cast<int>(point.first)]) + " " + std::to_string(point.second);
 }
 
