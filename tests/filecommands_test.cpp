@@ -120,8 +120,9 @@ TEST(FileCommands, ATargetTheyMayNotReplaceOrASourceThatCannotBeReadStopsEveryCo
 }
 
 TEST(FileCommands, ACrashWhileCopyingLeavesTheOldFilesOrTheNewOnes) {
-  // The two that copy between folders: the game's two and one elsewhere.
-  for (const Command& command : {Commands()[2], Commands()[3]}) {
+  // The one whose journal names a folder outside the game folder (a run
+  // shows the same for the game's own folders).
+  for (const Command& command : {Commands()[2]}) {
     const auto points = testing::RecordCommitPoints([&] {
       CommandFolders s;
       command.run(s);

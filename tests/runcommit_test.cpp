@@ -145,7 +145,36 @@ TEST(RunCommit, AbortARefusalOrAFailureLeavesEveryFileAsItWas) {
   }
 }
 
-// The relative paths and bytes a finished run leaves, and the old ones.
+// The closing question is asked about files already in place, and the
+// observer hears of each file once all are.
+TEST(RunCommit, TheClosingQuestionComesOnceEveryFileIsInPlace) {
+  struct Observer : RunObserver {
+    explicit Observer(Game& game) : g(game) {}
+    void FileWritten(const std::string& fragment) override {
+      heard.push_back(fragment);
+      boxesShown.push_back(g.t.ui.boxes.size());
+      journalLeft = journalLeft || fs::exists(CommitJournalPath(g.folder.Dir()));
+      stillOld += g.folder.Read("DB/Goods.csv") == "original Goods.csv\r\n" ? 1 : 0;
+    }
+    Game& g;
+    std::vector<std::string> heard;
+    std::vector<std::size_t> boxesShown;
+    bool journalLeft = false;
+    int stillOld = 0;
+  };
+  Game g(0, true);
+  Observer observer(g);
+  const RunReport report = RunGeneration(*g.t, &observer);
+  EXPECT_EQ(observer.heard, report.files);
+  EXPECT_EQ(observer.heard.size(), 9u);
+  EXPECT_EQ(observer.boxesShown, std::vector<std::size_t>(9, 0));
+  EXPECT_FALSE(observer.journalLeft);
+  EXPECT_EQ(observer.stillOld, 0);
+  ASSERT_EQ(g.t.ui.boxes.size(), 1u);
+  EXPECT_EQ(g.t.ui.boxes[0].text, "Scenario created succesfuly!\r\nDo you want to quit ?");
+}
+
+// A run killed at each point of its commit in turn, then the next start.
 TEST(RunCommit, ACrashAtAnyPointOfTheCommitLeavesTheOldSetOrTheNewOne) {
   const auto points = testing::RecordCommitPoints([] {
     Game g(0);

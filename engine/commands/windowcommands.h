@@ -29,15 +29,15 @@ bool RestoreOriginalFiles(Session& session);
 // five files from Backup\ over DB\ (an error box names any that failed).
 void OfferMapOnlyRestore(Session& session);
 
-// "Backup scenario": the scenario file (or Random.eug when it cannot be
-// copied) and the eight database files into `folder`; an error box names
-// what could not be copied.
+// "Backup scenario": the scenario file (or Random.eug when Scenarios\ lacks
+// it) and the eight database files into `folder`; an error box names what
+// could not be copied.
 void BackupScenario(Session& session, const std::filesystem::path& folder);
 
-// "Restore scenario": the scenario file (or Random.eug) from `folder` into
-// Scenarios\, then the eight database files into DB\; without either
-// scenario file an error box and nothing else. An error box names the
-// database files that could not be copied.
+// "Restore scenario": the scenario file (or Random.eug when `folder` lacks
+// it) into Scenarios\ together with the eight database files into DB\;
+// without either scenario file an error box and nothing else. An error box
+// names the database files that could not be copied.
 void RestoreScenario(Session& session, const std::filesystem::path& folder);
 
 // The main window's tabs and the groups of its "Economy" tab, in order.
