@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "gamefiles.h"
+#include "foldersnapshot.h"
 #include "gamefolder.h"
 #include "gamepaths.h"
 #include "readers.h"
@@ -16,6 +15,7 @@ namespace {
 
 using testing::GameFolder;
 using testing::kDatabaseFiles;
+using testing::Snapshot;
 using testing::TestSession;
 
 // A loaded session on the small world with every map step switched on.
@@ -208,24 +208,6 @@ TEST(RunGeneration, UnknownModeIsRefused) {
   EXPECT_EQ(c.t.ui.Errors(), std::vector<std::string>{
                                  "GeneratorMode 3 is not a generator mode (0, 1 or 2): nothing was generated."});
   EXPECT_TRUE(c.ChangedDatabaseFiles().empty());
-}
-
-// Every file and folder under `dir` with its bytes and whether it is
-// read-only: what "no game file was changed" means.
-std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
-    const std::string name = std::filesystem::relative(entry.path(), dir).generic_string();
-    if (entry.is_directory()) {
-      files[name] = "<folder>";
-      continue;
-    }
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    files[name] = bytes.str() + (IsReadOnly(entry.path()) ? "<read-only>" : "");
-  }
-  return files;
 }
 
 TEST(RunGeneration, AMissingFileOrFolderStopsTheRunBeforeItChangesAnything) {
