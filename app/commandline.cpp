@@ -24,6 +24,7 @@
 #include "mapeditor.h"
 #include "pathcase.h"
 #include "readers.h"
+#include "recovery.h"
 #include "reportjson.h"
 #include "session.h"
 #include "settings.h"
@@ -538,6 +539,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   // What the main window's creation does, without the windows. Once the
   // Backup folder exists the backup step asks nothing and copies in the files
   // it lacks, whatever the answer: an inspection that may not back up skips it.
+  RecoverInterruptedCommit(session);
   std::error_code ec;
   if (!inspecting || backUp || !std::filesystem::is_directory(GamePath(session.GameDir, "\\Backup"), ec)) {
     RunFirstRunBackup(session);

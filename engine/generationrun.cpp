@@ -1,18 +1,18 @@
 #include "generationrun.h"
 
+#include <optional>
+
+#include "filecommit.h"
 #include "gamefiles.h"
 #include "gamepaths.h"
-#include "steps.h"
 #include "readers.h"
+#include "recovery.h"
+#include "runplan.h"
+#include "steps.h"
 #include "writers.h"
 
 namespace tarvex {
 namespace {
-
-// The database files a run may write, made writable before it starts.
-constexpr const char* kWritableFiles[] = {kProvinceTableFile,     kColonistsFile,         kTradersFile,
-                                          kDiplomaticMatrixFile,  kRevoltDefinitionsFile, kGoodsTableFile,
-                                          kTaxStabilityFile};
 
 const char* ClosingQuestion(int mode) {
   switch (mode) {
@@ -31,6 +31,12 @@ std::string Lines(const Session& session, const std::vector<std::string>& items,
   return text;
 }
 
+// Text files end at their first NUL, as every file the tool writes.
+std::string UpToNul(std::string text) {
+  text.resize(std::string_view(text).substr(0, text.find('\0')).size());
+  return text;
+}
+
 class Run {
  public:
   Run(Session& session, RunObserver* observer)
@@ -39,8 +45,8 @@ class Run {
   RunReport Execute();
 
  private:
-  bool MapSteps() const { return mode_ == 0 || mode_ == 1; }
-  bool ScenarioSteps() const { return mode_ == 0 || mode_ == 2; }
+  // Performs one step of the plan; a step that ends the run says how.
+  std::optional<RunEnd> Perform(const PlannedStep& step);
   void Progress(int position) { s_.ui.SetProgress(position); }
 
   // The run's seed comes from the clock unless one was given; the second
@@ -49,16 +55,15 @@ class Run {
   void SeedSecond() { s_.rng.SetSeed(report_.seed ^ 0x9E3779B9u); }
 
   bool Refuse(const std::vector<std::string>& problems);
-  void Record(const WrittenFile& file) {
-    (file.written ? report_.files : report_.failed).push_back(file.fragment);
-    if (file.written && observer_) observer_->FileWritten(file.fragment);
-  }
-  void Copy(const char* from, const char* to) {
-    Record({to, CopyGameFile(GamePath(s_.GameDir, from), GamePath(s_.GameDir, to))});
-  }
+  // The new content of a game file, held until the commit; nothing when it
+  // could not be made.
+  void Stage(const std::string& fragment, std::optional<std::string> bytes);
+  void StageCopy(const PlannedStep& step);
+  std::optional<std::string> Make(const PlannedStep& step);
+  void Commit();
   RunEnd AskClosingQuestion();
   void RestoreProtectedRegions();
-  void WriteDiplomacy();
+  void PlaceNations();
   RunReport Reload(RunEnd end) {
     Progress(0);
     LoadSettings(s_, false);
@@ -70,6 +75,9 @@ class Run {
   RunObserver* observer_;
   const int mode_;
   RunReport report_;
+  std::vector<NewFile> staged_;
+  std::vector<std::string> stagedFragments_;
+  bool leftForNextStart_ = false;
 };
 
 void Run::SeedFirst() {
@@ -89,18 +97,77 @@ bool Run::Refuse(const std::vector<std::string>& problems) {
   return true;
 }
 
-// The success text only when every file was written: a run that could not
-// write some of them left the game's files out of step.
+void Run::Stage(const std::string& fragment, std::optional<std::string> bytes) {
+  if (!bytes) {
+    report_.failed.push_back(fragment);
+    return;
+  }
+  staged_.push_back({GamePath(s_.GameDir, fragment), std::move(*bytes), IsReplacedEvenIfReadOnly(fragment)});
+  stagedFragments_.push_back(fragment);
+}
+
+void Run::StageCopy(const PlannedStep& step) {
+  CopySource source = ReadCopySource(GamePath(s_.GameDir, step.reads.front()));
+  Stage(step.target, source.state == SourceState::Read ? std::optional(std::move(source.bytes)) : std::nullopt);
+}
+
+std::optional<std::string> Run::Make(const PlannedStep& step) {
+  switch (step.step) {
+    case RunStep::MakeGoodsTable: return BuildGoodsTable(s_);
+    case RunStep::MakeTaxStabilityTable: return BuildTaxStabilityTable(s_.GenSettings);
+    case RunStep::MakeColonistsTable: return BuildColonistsTable(s_);
+    case RunStep::MakeDiplomaticMatrix: return BuildDiplomaticMatrix(s_);
+    case RunStep::MakeScenarioFile:
+      // The check before the run refuses such a name; a caller that skipped
+      // it still gets no file outside the Scenarios folder.
+      if (const std::string problem = ScenarioFileNameProblem(s_.GenSettings.ScenarioFileName); !problem.empty()) {
+        ShowError(s_.ui, problem);
+        return std::nullopt;
+      }
+      GiveColonies(s_);
+      return BuildScenarioFile(s_);
+    case RunStep::MakeRevoltDefinitions: return BuildRevoltDefinitions(s_.world, s_.GenSettings);
+    case RunStep::MakeProvinceTable: return BuildProvinceDatabase(s_);
+    default: return std::nullopt;
+  }
+}
+
+// All the run's files at once, or none: a file that could not be made, or a
+// commit that failed, leaves the game folder as it was.
+void Run::Commit() {
+  if (!report_.failed.empty()) return;
+  const CommitResult result = CommitFiles(s_.GameDir, staged_);
+  if (!result.committed) {
+    leftForNextStart_ = result.leftForNextStart;
+    for (const auto& path : result.failed) {
+      std::string fragment = "\\" + path.filename().string();
+      for (std::size_t i = 0; i < staged_.size(); ++i) {
+        if (staged_[i].target == path) fragment = stagedFragments_[i];
+      }
+      report_.failed.push_back(fragment);
+    }
+    return;
+  }
+  report_.files = stagedFragments_;
+  if (observer_) {
+    for (const std::string& fragment : report_.files) observer_->FileWritten(fragment);
+  }
+}
+
+// The success text only when every file was written.
 RunEnd Run::AskClosingQuestion() {
   Button answer;
   if (report_.failed.empty()) {
     answer = ShowBox(s_.ui, BoxKind::Confirm, ClosingQuestion(mode_), {Button::Ok, Button::Cancel});
   } else {
+    const char* outcome = leftForNextStart_
+                              ? "\r\nThe game's files could not all be replaced nor put back; the next start of "
+                                "this program finishes replacing them."
+                              : "\r\nNo game file was changed.";
     answer = ShowBox(s_.ui, BoxKind::Error,
-                               "The run could not write these files:" + Lines(s_, report_.failed, true) +
-                                   "\r\nThe game's files may not match each other; restore them before "
-                                   "playing.\r\nDo you want to quit ?",
-                               {Button::Ok, Button::Cancel});
+                     "The run could not write these files:" + Lines(s_, report_.failed, true) + outcome +
+                         "\r\nDo you want to quit ?",
+                     {Button::Ok, Button::Cancel});
   }
   return answer == Button::Ok ? RunEnd::Quit : RunEnd::Continue;
 }
@@ -111,13 +178,49 @@ void Run::RestoreProtectedRegions() {
   if (europe || asia) ReadProvinceStats(s_, europe, asia);
 }
 
-void Run::WriteDiplomacy() {
-  if (!s_.GenSettings.UseHistDiplMatrix) {
-    Record(WriteDiplomaticMatrix(s_));
-  } else {
-    Copy(s_.GenSettings.NationStats == 0 ? "\\Config\\HistDiplomaticMatrix.csv" : "\\Config\\HistDiplomaticMatrixZUD.csv",
-         kDiplomaticMatrixFile);
+void Run::PlaceNations() {
+  ReadAdjacency(s_, false);
+  if (s_.GenSettings.RandomStartLoc > 0) PlaceStartLocations(s_);
+  GrowStartingTerritories(s_);
+  ReadAdjacency(s_, true);
+}
+
+std::optional<RunEnd> Run::Perform(const PlannedStep& step) {
+  switch (step.step) {
+    case RunStep::Progress: Progress(step.progress); break;
+    case RunStep::SeedFirst: SeedFirst(); break;
+    case RunStep::SeedSecond: SeedSecond(); break;
+    case RunStep::GenerateClimate: GenerateClimate(s_); break;
+    case RunStep::GenerateTerrainAndValues:
+      GenerateTerrain(s_);
+      GenerateProvinceValues(s_);
+      break;
+    case RunStep::GenerateGoods: GenerateGoods(s_); break;
+    case RunStep::GenerateReligions: GenerateReligions(s_); break;
+    case RunStep::BuildExploredList: BuildExploredList(s_); break;
+    case RunStep::SelectMajors: SelectMajors(s_); break;
+    case RunStep::PlaceNations: PlaceNations(); break;
+    case RunStep::ApplyNationReligions: ApplyNationReligions(s_); break;
+    case RunStep::GenerateManpowerAndIncome: GenerateManpowerAndIncome(s_); break;
+    case RunStep::RestoreProtectedRegions: RestoreProtectedRegions(); break;
+    // A preview closed by any means but OK ends the run before anything is
+    // written: the user saw nothing to accept.
+    case RunStep::Preview:
+      if (s_.ui.ShowPreview(s_) != Button::Ok) return RunEnd::Aborted;
+      break;
+    case RunStep::CopyFile: StageCopy(step); break;
+    case RunStep::Commit: Commit(); break;
+    case RunStep::ClosingQuestion:
+      // The report reads back what the run wrote: only a committed run has it.
+      if (observer_ && report_.failed.empty()) observer_->Generated(s_);
+      return AskClosingQuestion();
+    default: {
+      std::optional<std::string> bytes = Make(step);
+      Stage(step.target, bytes ? std::optional(UpToNul(std::move(*bytes))) : std::nullopt);
+      break;
+    }
   }
+  return std::nullopt;
 }
 
 RunReport Run::Execute() {
@@ -125,63 +228,19 @@ RunReport Run::Execute() {
     ShowError(s_.ui, "GeneratorMode " + std::to_string(mode_) + " is not a generator mode (0, 1 or 2): nothing was generated.");
     return report_;
   }
+  // A run killed while it replaced the game's files is finished first, so
+  // that this run starts from one whole set.
+  if (!RecoverInterruptedCommit(s_)) return report_;
   if (Refuse(FindRunProblems(s_))) return report_;
-  Progress(0);
-  for (const char* fragment : kWritableFiles) ClearReadOnly(GamePath(s_.GameDir, fragment));
-  SeedFirst();
-  if (MapSteps()) GenerateClimate(s_);
-  Progress(1);
-  if (MapSteps()) {
-    GenerateTerrain(s_);
-    GenerateProvinceValues(s_);
-  }
-  Progress(2);
-  if (MapSteps()) GenerateGoods(s_);
-  if (mode_ == 0) {
-    Record(WriteGoodsTable(s_));
-    Record(WriteTaxStabilityTable(s_));
-  }
-  Progress(3);
-  if (ScenarioSteps()) {
-    GenerateReligions(s_);
-    BuildExploredList(s_);
-    SelectMajors(s_);
-    if (!s_.GenSettings.FantasyMode) {
-      Record(WriteColonistsTable(s_));
-      Copy("\\Config\\TarvexGenerTraders.csv", kTradersFile);
+  for (const PlannedStep& step : PlanRun(s_.GenSettings).steps) {
+    const std::optional<RunEnd> end = Perform(step);
+    if (!end) continue;
+    if (*end == RunEnd::Quit) {
+      report_.end = RunEnd::Quit;
+      return report_;
     }
-    SeedSecond();
-    Progress(4);
-    ReadAdjacency(s_, false);
-    if (s_.GenSettings.RandomStartLoc > 0) PlaceStartLocations(s_);
-    GrowStartingTerritories(s_);
-    ReadAdjacency(s_, true);
-    ApplyNationReligions(s_);
+    return Reload(*end);
   }
-  if (MapSteps()) {
-    GenerateManpowerAndIncome(s_);
-    RestoreProtectedRegions();
-  }
-  if (mode_ == 0) WriteDiplomacy();
-  Progress(5);
-  if (ScenarioSteps()) {
-    GiveColonies(s_);
-    Record(WriteScenarioFile(s_));
-    Progress(6);
-    Copy("\\Config\\TarvexGenerRevolt.csv", kRevoltTableFile);
-    Record(WriteRevoltDefinitions(s_));
-  }
-  Progress(7);
-  if (s_.GenSettings.EditorEnabled && s_.ui.ShowPreview(s_) == Button::Abort) return Reload(RunEnd::Aborted);
-  if (MapSteps()) {
-    Record(WriteProvinceDatabase(s_));
-  } else {
-    Copy("\\Backup\\Province.csv", kProvinceTableFile);
-  }
-  Progress(10);
-  if (observer_) observer_->Generated(s_);
-  if (AskClosingQuestion() == RunEnd::Continue) return Reload(RunEnd::Continue);
-  report_.end = RunEnd::Quit;
   return report_;
 }
 

@@ -1,56 +1,20 @@
-// The files a run reads, copies and writes for its mode and settings, checked
-// before it starts: a run that stopped halfway would leave the game's files
-// out of step with each other (a new revolt table beside an old Revolt.csv).
+// The files a run reads and writes for its mode and settings, as its plan
+// names them, checked before it starts: a run that could not finish would
+// have spent the user's time in the preview for nothing.
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
+#include "gamefiles.h"
 #include "gamepaths.h"
 #include "generationrun.h"
+#include "runplan.h"
 #include "writers.h"
 
 namespace tarvex {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool MapSteps(int mode) { return mode == 0 || mode == 1; }
-bool ScenarioSteps(int mode) { return mode == 0 || mode == 2; }
-
-// Files the run reads mid-run or only copies; what the load reads has been
-// read already.
-std::vector<std::string> InputFiles(const TGenSettings& s) {
-  const int mode = s.GeneratorMode;
-  std::vector<std::string> inputs;
-  if (MapSteps(mode) && (s.DontChangeEurope || s.DontChangeAsia)) {
-    inputs.insert(inputs.end(), {"\\Config\\TarvexGenerProvince.csv", "\\Config\\TarvexGenerSea.csv"});
-  }
-  if (ScenarioSteps(mode)) {
-    if (!s.FantasyMode) inputs.emplace_back("\\Config\\TarvexGenerTraders.csv");
-    inputs.insert(inputs.end(), {"\\Config\\TarvexGenerProvinceAdjIndex.tbl",
-                                 "\\Config\\TarvexGenerProvinceAdjData.tbl",
-                                 "\\Config\\TarvexGenerProvinceAdjDataOrig.tbl"});
-  }
-  if (mode == 0 && s.UseHistDiplMatrix) {
-    inputs.emplace_back(s.NationStats == 0 ? "\\Config\\HistDiplomaticMatrix.csv"
-                                           : "\\Config\\HistDiplomaticMatrixZUD.csv");
-  }
-  if (ScenarioSteps(mode)) inputs.emplace_back("\\Config\\TarvexGenerRevolt.csv");
-  inputs.emplace_back(MapSteps(mode) ? "\\Config\\TarvexGenerFixedProvince.csv" : "\\Backup\\Province.csv");
-  return inputs;
-}
-
-// Game files the run writes or copies over.
-std::vector<std::string> TargetFiles(const TGenSettings& s) {
-  const int mode = s.GeneratorMode;
-  std::vector<std::string> targets;
-  if (mode == 0) targets.insert(targets.end(), {kGoodsTableFile, kTaxStabilityFile, kDiplomaticMatrixFile});
-  if (ScenarioSteps(mode)) {
-    if (!s.FantasyMode) targets.insert(targets.end(), {kColonistsFile, kTradersFile});
-    targets.insert(targets.end(), {ScenarioFileFragment(s.ScenarioFileName), kRevoltTableFile, kRevoltDefinitionsFile});
-  }
-  targets.emplace_back(kProvinceTableFile);
-  return targets;
-}
 
 std::string ReadableProblem(const fs::path& path) {
   std::error_code ec;
@@ -82,29 +46,44 @@ std::string WritableFolderProblem(const fs::path& folder) {
 
 std::vector<std::string> FindRunProblems(const Session& session) {
   const TGenSettings& s = session.GenSettings;
+  const RunPlan plan = PlanRun(s);
   std::vector<std::string> problems;
   auto add = [&](const fs::path& path, const std::string& problem) {
     if (!problem.empty()) problems.push_back(DisplayPath(path) + " " + problem);
   };
   // A name that would leave the Scenarios folder gets no scenario file, and
   // the database files must not change without it.
-  if (ScenarioSteps(s.GeneratorMode)) {
+  std::string badScenarioTarget;
+  for (const PlannedStep& step : plan.steps) {
+    if (step.step != RunStep::MakeScenarioFile) continue;
     if (std::string problem = ScenarioFileNameProblem(s.ScenarioFileName); !problem.empty()) {
       problems.push_back(std::move(problem));
+      badScenarioTarget = step.target;
     }
   }
-  for (const std::string& input : InputFiles(s)) {
+  for (const std::string& input : plan.Reads()) {
     const fs::path path = GamePath(session.GameDir, input);
     add(path, ReadableProblem(path));
   }
-  add(GamePath(session.GameDir, "\\DB"), WritableFolderProblem(GamePath(session.GameDir, "\\DB")));
-  if (ScenarioSteps(s.GeneratorMode)) {
-    add(GamePath(session.GameDir, "\\Scenarios"), WritableFolderProblem(GamePath(session.GameDir, "\\Scenarios")));
+  // The commit's journal lies in the game folder itself.
+  std::vector<std::string> folders = {""};
+  for (const std::string& target : plan.Targets()) {
+    const std::string folder = target == badScenarioTarget ? "\\Scenarios" : target.substr(0, target.rfind('\\'));
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
   }
-  for (const std::string& target : TargetFiles(s)) {
+  for (const std::string& folder : folders) {
+    const fs::path path = GamePath(session.GameDir, folder);
+    add(path, WritableFolderProblem(path));
+  }
+  for (const std::string& target : plan.Targets()) {
+    if (target == badScenarioTarget) continue;
     const fs::path path = GamePath(session.GameDir, target);
     std::error_code ec;
-    if (fs::is_directory(path, ec)) add(path, "is a folder, not a file");
+    if (fs::is_directory(path, ec)) {
+      add(path, "is a folder, not a file");
+    } else if (IsReadOnly(path) && !IsReplacedEvenIfReadOnly(target)) {
+      add(path, "is read-only");
+    }
   }
   return problems;
 }

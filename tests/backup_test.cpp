@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "commithook.h"
+#include "foldersnapshot.h"
+#include "gamepaths.h"
+
 #include "gamefolder.h"
 
 namespace tarvex {
@@ -88,17 +94,62 @@ TEST(FirstRunBackup, FolderWithoutDatabaseIsNoGameFolderAndGetsNoBackup) {
   EXPECT_EQ(t.ui.boxes[0].kind, BoxKind::Confirm);
 }
 
-TEST(FirstRunBackup, BlockedBackupDirectoryFailsSilently) {
+TEST(FirstRunBackup, ABackupThatCannotBeWrittenNamesItsFilesAndComesAgain) {
+  struct Case {
+    const char* name;
+    std::function<void(const GameFolder&)> block;
+    std::size_t failingStep;  // of the commit; past the last: none fails
+    std::string named;        // the files the error box names
+  };
+  const std::vector<Case> cases = {
+      // A file named Backup makes the folder impossible.
+      {"file in the folder's place", [](const GameFolder& f) { f.Write("Backup", "not a directory"); }, 99,
+       "\r\nDiplomaticMatrix.csv\r\nProvince.csv\r\nColonists.csv\r\nTraders.csv\r\nRevolt.csv\r\nRevolt.txt"
+       "\r\ntax_stab.csv\r\nGoods.csv"},
+      // The sixth copy fails after five were written (after the journal):
+      // none may stay, nor the new folder, which would pass for a backup.
+      {"the sixth copy fails", [](const GameFolder&) {}, 1 + 5, "\r\nRevolt.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    GameFolder folder;
+    c.block(folder);
+    const bool backupWasThere = std::filesystem::exists(folder.Path("Backup"));
+    TestSession t(folder.Dir());
+    t.ui.answers = {Button::Yes};
+    testing::FailAt(c.failingStep, [&] { RunFirstRunBackup(*t); });
+    ASSERT_EQ(t.ui.boxes.size(), 2u);
+    EXPECT_EQ(t.ui.boxes[1].kind, BoxKind::Error);
+    EXPECT_EQ(t.ui.boxes[1].text, "These files could not be copied to " + DisplayPath(folder.Path("Backup")) + ":" +
+                                      c.named + "\r\nNo file was copied, so every file is as it was.");
+    EXPECT_EQ(std::filesystem::exists(folder.Path("Backup")), backupWasThere);
+    EXPECT_EQ(testing::CommitLeftovers(folder.Dir()), std::vector<std::string>{});
+  }
+}
+
+TEST(FirstRunBackup, AFileTheGameFolderLacksIsSkippedSilently) {
   GameFolder folder;
-  // A file named Backup (not a directory) makes the directory impossible: the
-  // copies fail silently and the information box still comes.
-  folder.Write("Backup", "not a directory");
+  folder.Remove("DB/Colonists.csv");
   TestSession t(folder.Dir());
   t.ui.answers = {Button::Yes};
   RunFirstRunBackup(*t);
-  EXPECT_EQ(folder.Read("Backup"), "not a directory");
   ASSERT_EQ(t.ui.boxes.size(), 2u);
-  EXPECT_TRUE(t.ui.Errors().empty());
+  EXPECT_EQ(t.ui.boxes[1].kind, BoxKind::Information);
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("Backup/Colonists.csv")));
+  EXPECT_EQ(folder.Read("Backup/Revolt.txt"), folder.Read("DB/Revolt.txt"));
+}
+
+TEST(FirstRunBackup, ATopUpThatFailsNamesItsFilesAndChangesNothing) {
+  GameFolder folder;
+  folder.Write("Backup/Province.csv", "backed up\r\n");
+  folder.Write("Backup/.Goods.csv.tarvex-new/inside", "x");
+  TestSession t(folder.Dir());
+  RunFirstRunBackup(*t);
+  ASSERT_EQ(t.ui.Errors().size(), 1u);
+  EXPECT_TRUE(t.ui.Errors()[0].ends_with(":\r\nGoods.csv\r\nNo file was copied, so every file is as it was."))
+      << t.ui.Errors()[0];
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("Backup/Revolt.txt")));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path("Backup/tax_stab.csv")));
 }
 
 }  // namespace

@@ -103,12 +103,12 @@ TEST(GameFolderCase, NamesEveryPairThatDiffersOnlyInCase) {
 }
 
 // Every file under the folder with its bytes, keyed by its path relative to
-// it; Backup\ aside (see the batch table below).
+// it; the first run's backup included, copied from tables spelt otherwise.
 std::map<std::string, std::string> Files(const fs::path& root) {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     const std::string relative = entry.path().lexically_relative(root).generic_string();
-    if (entry.is_regular_file() && relative.rfind("Backup/", 0) != 0) files[relative] = ReadBytes(entry.path());
+    if (entry.is_regular_file()) files[relative] = ReadBytes(entry.path());
   }
   return files;
 }

@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "gamefiles.h"
+#include "foldersnapshot.h"
 #include "gamefolder.h"
 #include "gamepaths.h"
 #include "readers.h"
@@ -16,7 +15,7 @@ namespace {
 
 using testing::GameFolder;
 using testing::kDatabaseFiles;
-using testing::RecordedBox;
+using testing::Snapshot;
 using testing::TestSession;
 
 // A loaded session on the small world with every map step switched on.
@@ -53,18 +52,20 @@ struct RunCase {
 
 TEST(RunGeneration, MapOnlyWritesTheProvinceTableAlone) {
   RunCase c(1);
-  std::filesystem::permissions(c.folder.Path("DB/Goods.csv"), std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::remove);
-  std::filesystem::permissions(c.folder.Path("DB/Revolt.csv"), std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::remove);
+  for (const char* file : {"DB/Goods.csv", "DB/Revolt.csv", "DB/Province.csv"}) {
+    std::filesystem::permissions(c.folder.Path(file), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+  }
   const RunReport report = RunGeneration(*c.t);
   EXPECT_EQ(report.end, RunEnd::Quit);
   EXPECT_EQ(report.seed, 42u);
   EXPECT_EQ(report.files, std::vector<std::string>{"\\DB\\Province.csv"});
   EXPECT_EQ(c.ChangedDatabaseFiles(), std::vector<std::string>{"Province.csv"});
   EXPECT_TRUE(std::filesystem::is_empty(c.folder.Path("Scenarios")));
-  // The run makes its seven files writable; Revolt.csv is not one of them.
-  EXPECT_FALSE(IsReadOnly(c.folder.Path("DB/Goods.csv")));
+  // A read-only mark does not stop the run from replacing one of its own
+  // files; the files it does not write keep theirs.
+  EXPECT_FALSE(IsReadOnly(c.folder.Path("DB/Province.csv")));
+  EXPECT_TRUE(IsReadOnly(c.folder.Path("DB/Goods.csv")));
   EXPECT_TRUE(IsReadOnly(c.folder.Path("DB/Revolt.csv")));
   EXPECT_EQ(c.t.ui.progress, (std::vector<int>{0, 1, 2, 3, 5, 7, 8, 9, 10}));
   ASSERT_EQ(c.t.ui.boxes.size(), 1u);
@@ -209,24 +210,6 @@ TEST(RunGeneration, UnknownModeIsRefused) {
   EXPECT_TRUE(c.ChangedDatabaseFiles().empty());
 }
 
-// Every file and folder under `dir` with its bytes and whether it is
-// read-only: what "no game file was changed" means.
-std::map<std::string, std::string> Snapshot(const std::filesystem::path& dir) {
-  std::map<std::string, std::string> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir)) {
-    const std::string name = std::filesystem::relative(entry.path(), dir).generic_string();
-    if (entry.is_directory()) {
-      files[name] = "<folder>";
-      continue;
-    }
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    files[name] = bytes.str() + (IsReadOnly(entry.path()) ? "<read-only>" : "");
-  }
-  return files;
-}
-
 TEST(RunGeneration, AMissingFileOrFolderStopsTheRunBeforeItChangesAnything) {
   using Change = std::function<void(const GameFolder&)>;
   struct Case {
@@ -237,6 +220,13 @@ TEST(RunGeneration, AMissingFileOrFolderStopsTheRunBeforeItChangesAnything) {
     std::string problem;
   };
   auto none = [](TGenSettings&) {};
+  auto readOnly = [](const std::string& path) {
+    return [path](const GameFolder& f) {
+      if (!std::filesystem::exists(f.Path(path))) f.Write(path, "old\r\n");
+      std::filesystem::permissions(f.Path(path), std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::remove);
+    };
+  };
   auto folderInstead = [](const std::string& path) {
     return [path](const GameFolder& f) {
       f.Remove(path);
@@ -264,6 +254,10 @@ TEST(RunGeneration, AMissingFileOrFolderStopsTheRunBeforeItChangesAnything) {
       {1, none, "DB", [](const GameFolder& f) { f.Remove("DB"); f.Write("DB", "a file"); }, "is missing"},
       {0, none, "DB/Revolt.txt", folderInstead("DB/Revolt.txt"), "is a folder, not a file"},
       {2, none, "Scenarios/testworld.eug", folderInstead("Scenarios/testworld.eug"), "is a folder, not a file"},
+      // A read-only file the run does not make writable: writing the others
+      // without it would leave the game's files out of step.
+      {0, none, "DB/Revolt.csv", readOnly("DB/Revolt.csv"), "is read-only"},
+      {2, none, "Scenarios/testworld.eug", readOnly("Scenarios/testworld.eug"), "is read-only"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("mode " + std::to_string(c.mode) + " " + c.path);
@@ -307,30 +301,6 @@ TEST(RunGeneration, FilesAModeDoesNotUseMayBeMissing) {
   const RunReport report = RunGeneration(*c.t);
   EXPECT_EQ(report.end, RunEnd::Quit);
   EXPECT_TRUE(c.t.ui.Errors().empty()) << c.t.ui.Errors()[0];
-}
-
-TEST(RunGeneration, FilesThatCouldNotBeWrittenReplaceTheSuccessText) {
-  RunCase c(0);
-  // Neither a copy nor a writer replaces a read-only file the run does not
-  // make writable.
-  c.folder.Write("Scenarios/testworld.eug", "old scenario\r\n");
-  for (const char* file : {"Scenarios/testworld.eug", "DB/Revolt.csv"}) {
-    std::filesystem::permissions(c.folder.Path(file), std::filesystem::perms::owner_write,
-                                 std::filesystem::perm_options::remove);
-  }
-  const RunReport report = RunGeneration(*c.t);
-  EXPECT_EQ(report.failed, (std::vector<std::string>{"\\Scenarios\\testworld.eug", "\\DB\\Revolt.csv"}));
-  EXPECT_EQ(std::count(report.files.begin(), report.files.end(), "\\DB\\Province.csv"), 1);
-  const RecordedBox& closing = c.t.ui.boxes.back();
-  EXPECT_EQ(closing.kind, BoxKind::Error);
-  EXPECT_EQ(closing.buttons, (std::vector<Button>{Button::Ok, Button::Cancel}));
-  EXPECT_EQ(closing.text.find("succesfuly"), std::string::npos) << closing.text;
-  for (const char* file : {"\\Scenarios\\testworld.eug", "\\DB\\Revolt.csv"}) {
-    EXPECT_NE(closing.text.find("\r\n" + DisplayPath(GamePath(c.folder.Dir(), file)) + "\r\n"), std::string::npos)
-        << closing.text;
-  }
-  EXPECT_NE(closing.text.find("Do you want to quit ?"), std::string::npos);
-  EXPECT_EQ(report.end, RunEnd::Quit);
 }
 
 }  // namespace

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "filecopies.h"
 #include "fileio.h"
-#include "gamefiles.h"
 #include "gamepaths.h"
+#include "pathcase.h"
 #include "bounds.h"
 #include "writers.h"
 
@@ -19,30 +20,39 @@ std::string Joined(const std::vector<std::string>& names) {
   return text;
 }
 
-// Copies each named file from one folder to another, replacing; returns the
-// names that could not be copied.
-std::vector<std::string> CopyEach(const fs::path& from, const fs::path& to, const std::vector<const char*>& names) {
-  std::vector<std::string> failed;
-  for (const char* name : names) {
-    if (!CopyGameFile(from / name, to / name)) failed.emplace_back(name);
-  }
-  return failed;
+// Each named file from one folder to another, replacing.
+std::vector<FileCopy> CopiesOf(const fs::path& from, const fs::path& to, const std::vector<const char*>& names) {
+  std::vector<FileCopy> copies;
+  // The game may spell a table otherwise: a copy replaces it under its own name.
+  for (const char* name : names) copies.push_back({EntryIn(from, name), EntryIn(to, name), name});
+  return copies;
 }
 
-void ReportFailedCopies(Session& session, const std::string& what, const fs::path& folder,
-                        const std::vector<std::string>& failed) {
-  if (failed.empty()) return;
-  ShowError(session.ui, what + " " + DisplayPath(folder) + ":" + Joined(failed));
+// Copies all present files together; false, after an error box naming the
+// files that were not copied, when any was missing or the copies failed.
+bool CopyAndReport(Session& session, const std::string& what, const fs::path& folder,
+                   const std::vector<FileCopy>& copies) {
+  const CopyOutcome outcome = CopyTogether(session.GameDir, copies);
+  const std::vector<std::string> notCopied = NotCopied(copies, outcome);
+  if (notCopied.empty()) return true;
+  ShowError(session.ui, what + " " + DisplayPath(folder) + ":" + Joined(notCopied) + CopyOutcomeNote(outcome));
+  return false;
 }
 
-// The scenario's own file name, or nothing when the name would leave its
-// folder (it is then never copied, on either side).
-std::vector<std::string> ScenarioNames(const Session& session) {
+// The scenario file the scenario commands copy from `folder`: its own name
+// when the folder holds it, else Random.eug when the folder holds that, else
+// the own name (reported missing). A name that would leave its folder is
+// never used, on either side.
+std::string ScenarioFileOf(const Session& session, const fs::path& folder) {
   const std::string& name = session.GenSettings.ScenarioFileName;
   std::vector<std::string> names;
   if (ScenarioFileNameProblem(name).empty()) names.push_back(name + ".eug");
   names.emplace_back("Random.eug");
-  return names;
+  std::error_code ec;
+  for (const std::string& candidate : names) {
+    if (fs::exists(EntryIn(folder, candidate), ec)) return candidate;
+  }
+  return names.front();
 }
 
 // The database files in the order the scenario commands copy them.
@@ -59,11 +69,10 @@ const std::array<const char*, 8> kDatabaseFileNames = {"Province.csv", "Diplomat
 bool RestoreOriginalFiles(Session& session) {
   const fs::path backup = GamePath(session.GameDir, "\\Backup");
   const fs::path db = GamePath(session.GameDir, "\\DB");
-  const auto failed = CopyEach(backup, db, {kDatabaseFileNames.begin(), kDatabaseFileNames.end()});
   // Saying they were restored when they were not would send the player into
   // a standard scenario with generated tables.
-  if (!failed.empty()) {
-    ReportFailedCopies(session, "These files could not be restored from", backup, failed);
+  if (!CopyAndReport(session, "These files could not be restored from", backup,
+                     CopiesOf(backup, db, {kDatabaseFileNames.begin(), kDatabaseFileNames.end()}))) {
     return false;
   }
   return ShowBox(session.ui, BoxKind::Confirm,
@@ -79,36 +88,33 @@ void OfferMapOnlyRestore(Session& session) {
     return;
   }
   const fs::path backup = GamePath(session.GameDir, "\\Backup");
-  const auto failed = CopyEach(backup, GamePath(session.GameDir, "\\DB"),
-                               {"DiplomaticMatrix.csv", "Colonists.csv", "Traders.csv", "Revolt.csv", "Revolt.txt"});
-  ReportFailedCopies(session, "These files could not be restored from", backup, failed);
+  CopyAndReport(session, "These files could not be restored from", backup,
+                CopiesOf(backup, GamePath(session.GameDir, "\\DB"),
+                         {"DiplomaticMatrix.csv", "Colonists.csv", "Traders.csv", "Revolt.csv", "Revolt.txt"}));
 }
 
 void BackupScenario(Session& session, const fs::path& folder) {
   const fs::path scenarios = GamePath(session.GameDir, "\\Scenarios");
-  std::vector<std::string> failed;
-  const auto names = ScenarioNames(session);
-  const bool scenarioCopied = std::any_of(names.begin(), names.end(), [&](const std::string& name) {
-    return CopyGameFile(scenarios / name, folder / name);
-  });
-  if (!scenarioCopied) failed.push_back(names.front());
-  const auto databaseFailed = CopyEach(GamePath(session.GameDir, "\\DB"), folder, kScenarioCopyOrder);
-  failed.insert(failed.end(), databaseFailed.begin(), databaseFailed.end());
-  ReportFailedCopies(session, "These files could not be copied to", folder, failed);
+  const std::string name = ScenarioFileOf(session, scenarios);
+  std::vector<FileCopy> copies = {{EntryIn(scenarios, name), EntryIn(folder, name), name}};
+  const auto database = CopiesOf(GamePath(session.GameDir, "\\DB"), folder, kScenarioCopyOrder);
+  copies.insert(copies.end(), database.begin(), database.end());
+  CopyAndReport(session, "These files could not be copied to", folder, copies);
 }
 
 void RestoreScenario(Session& session, const fs::path& folder) {
   const fs::path scenarios = GamePath(session.GameDir, "\\Scenarios");
-  const auto names = ScenarioNames(session);
-  const bool scenarioCopied = std::any_of(names.begin(), names.end(), [&](const std::string& name) {
-    return CopyGameFile(folder / name, scenarios / name);
-  });
-  if (!scenarioCopied) {
+  const std::string name = ScenarioFileOf(session, folder);
+  std::error_code ec;
+  if (!fs::exists(EntryIn(folder, name), ec)) {
     ShowError(session.ui, "No scenario found in: " + folder.string());
     return;
   }
-  const auto failed = CopyEach(folder, GamePath(session.GameDir, "\\DB"), kScenarioCopyOrder);
-  ReportFailedCopies(session, "These files could not be restored from", folder, failed);
+  // The scenario and its tables go in together.
+  std::vector<FileCopy> copies = {{EntryIn(folder, name), EntryIn(scenarios, name), name}};
+  const auto database = CopiesOf(folder, GamePath(session.GameDir, "\\DB"), kScenarioCopyOrder);
+  copies.insert(copies.end(), database.begin(), database.end());
+  CopyAndReport(session, "These files could not be restored from", folder, copies);
 }
 
 }  // namespace tarvex

@@ -15,6 +15,10 @@ namespace tarvex {
 // The eight database files of the game, as the backup holds them.
 extern const std::array<const char*, 8> kDatabaseFileNames;
 
+// The file commands copy their files together (filecopies.h): a file whose
+// source is missing is named and the others are copied; any other failure
+// names the files and copies none.
+
 // "Restore orig. files": copies the eight files from Backup\ over DB\. When all
 // were restored, asks whether to quit and returns true on OK; otherwise names
 // the files that could not be restored in an error box and returns false.
@@ -24,15 +28,15 @@ bool RestoreOriginalFiles(Session& session);
 // five files from Backup\ over DB\ (an error box names any that failed).
 void OfferMapOnlyRestore(Session& session);
 
-// "Backup scenario": the scenario file (or Random.eug when it cannot be
-// copied) and the eight database files into `folder`; an error box names
-// what could not be copied.
+// "Backup scenario": the scenario file (or Random.eug when Scenarios\ lacks
+// it) and the eight database files into `folder`; an error box names what
+// could not be copied.
 void BackupScenario(Session& session, const std::filesystem::path& folder);
 
-// "Restore scenario": the scenario file (or Random.eug) from `folder` into
-// Scenarios\, then the eight database files into DB\; without either
-// scenario file an error box and nothing else. An error box names the
-// database files that could not be copied.
+// "Restore scenario": the scenario file (or Random.eug when `folder` lacks
+// it) into Scenarios\ together with the eight database files into DB\;
+// without either scenario file an error box and nothing else. An error box
+// names the database files that could not be copied.
 void RestoreScenario(Session& session, const std::filesystem::path& folder);
 
 }  // namespace tarvex

@@ -1,6 +1,9 @@
 #include "gamefiles.h"
 
+#include <fstream>
 #include <system_error>
+
+#include "fileio.h"
 
 namespace tarvex {
 
@@ -26,20 +29,21 @@ std::filesystem::path PartialSibling(const std::filesystem::path& target) {
   return partial;
 }
 
-bool CopyGameFile(const std::filesystem::path& source, const std::filesystem::path& target) {
+CopySource ReadCopySource(const std::filesystem::path& source) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(source, ec) || IsReadOnly(target)) return false;
-  const std::filesystem::path partial = PartialSibling(target);
-  if (!std::filesystem::copy_file(source, partial, std::filesystem::copy_options::overwrite_existing, ec)) {
-    std::filesystem::remove(partial, ec);
-    return false;
+  const auto status = std::filesystem::status(source, ec);
+  if (!std::filesystem::exists(status)) return {SourceState::Missing, {}};
+  if (!std::filesystem::is_regular_file(status)) return {SourceState::Unreadable, {}};
+  const std::uintmax_t size = std::filesystem::file_size(source, ec);
+  if (ec || size > kFileSizeLimit) return {SourceState::Unreadable, {}};
+  std::ifstream in(source, std::ios::binary);
+  CopySource copy{SourceState::Read, std::string(static_cast<std::size_t>(size), '\0')};
+  in.read(copy.bytes.data(), static_cast<std::streamsize>(copy.bytes.size()));
+  // A file that grew or shrank while it was read is no copy of anything.
+  if (!in || in.gcount() != static_cast<std::streamsize>(size) || in.peek() != std::char_traits<char>::eof()) {
+    return {SourceState::Unreadable, {}};
   }
-  std::filesystem::rename(partial, target, ec);
-  if (ec) {
-    std::filesystem::remove(partial, ec);
-    return false;
-  }
-  return true;
+  return copy;
 }
 
 }  // namespace tarvex

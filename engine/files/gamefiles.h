@@ -1,8 +1,9 @@
 // Whole-file operations on the game's files that the run needs besides the
-// writers: clearing the read-only mark and copying.
+// writers: the read-only mark and reading a file that is to be copied.
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace tarvex {
 
@@ -15,9 +16,16 @@ bool IsReadOnly(const std::filesystem::path& path);
 // so the final rename stays on one file system, and named like no game file.
 std::filesystem::path PartialSibling(const std::filesystem::path& target);
 
-// Copies source over target. A read-only target is not replaced, and the
-// target changes only once the whole copy is on disk. False on any failure,
-// which callers ignore by design.
-bool CopyGameFile(const std::filesystem::path& source, const std::filesystem::path& target);
+// What a copy finds at its source. Copies go through a commit (filecommit.h),
+// so the source is read whole first.
+enum class SourceState { Read, Missing, Unreadable };
+struct CopySource {
+  SourceState state = SourceState::Missing;
+  std::string bytes;
+};
+
+// The source's bytes, exactly; Unreadable for anything but a regular file
+// that reads whole (a folder, a device, a file over kFileSizeLimit).
+CopySource ReadCopySource(const std::filesystem::path& source);
 
 }  // namespace tarvex

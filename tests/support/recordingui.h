@@ -3,6 +3,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,9 +24,13 @@ class RecordingUi : public UserInterface {
   void SetProgress(int position) override { progress.push_back(position); }
   Button ShowPreview(Session&) override {
     ++previews;
+    if (whilePreviewShown) whilePreviewShown();
     return previewAnswer;
   }
   Button previewAnswer = Button::Ok;
+  // What happens while the preview is open (another program at work on the
+  // game folder).
+  std::function<void()> whilePreviewShown;
   int previews = 0;
 
   // Answers for the next questions, in order; without one a question gets its

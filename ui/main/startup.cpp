@@ -4,11 +4,15 @@
 #include "main/gamefoldermenu.h"
 #include "pathcase.h"
 #include "readers.h"
+#include "recovery.h"
 
 namespace tarvex::ui {
 
 std::unique_ptr<FormGener> StartMainWindow(Session& session, QtUserInterface& boxes) {
-  // A folder whose names clash gets no backup; a run refuses it.
+  // A run killed while it replaced the game's files is finished first, so the
+  // backup and the load see one whole set. A folder whose names clash gets no
+  // backup; a run refuses it.
+  RecoverInterruptedCommit(session);
   if (CheckGameFolderCase(session.ui, session.GameDir)) RunFirstRunBackup(session);
   LoadSettings(session, true);
   auto form = std::make_unique<FormGener>(session);
