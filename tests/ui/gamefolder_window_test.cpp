@@ -163,6 +163,32 @@ TEST_F(GameFolderWindows, OpenGameFolderLoadsTheOtherFolderAndShowsItInTheTitleA
   EXPECT_EQ(temperature->value(), 3);
 }
 
+// A folder opened after a run in another is a first start there: a backup
+// answered No when it opens is offered once more before its first run.
+TEST_F(GameFolderWindows, TheFirstRunInAnotherFolderWithoutBackupAsksForTheBackupAgain) {
+  GameFolder first;
+  GameFolder second;
+  Window w(first.Dir());
+  fs::create_directories(first.Path("Backup"));
+  auto* run = w.form->findChild<QPushButton*>("SpeedButton1");
+  ASSERT_NE(run, nullptr);
+  QTest::mouseClick(run, Qt::LeftButton);
+  ASSERT_FALSE(w.t.ui.boxes.empty());
+
+  auto* menu = w.form->findChild<ui::GameFolderMenu*>("GameFolderMenu");
+  ASSERT_NE(menu, nullptr);
+  w.t.ui.Clear();
+  w.t.ui.answers = {Button::No};
+  ASSERT_TRUE(menu->OpenGameFolder(second.Dir()));
+  ASSERT_FALSE(fs::exists(second.Path("Backup")));
+  w.t.ui.Clear();
+  w.t.ui.answers = {Button::Yes};
+  QTest::mouseClick(run, Qt::LeftButton);
+  ASSERT_FALSE(w.t.ui.boxes.empty());
+  EXPECT_TRUE(w.t.ui.boxes.front().text.starts_with("Welcome to Tarvex Scenario Generator.")) << w.t.ui.boxes.front().text;
+  EXPECT_TRUE(fs::is_directory(second.Path("Backup")));
+}
+
 TEST_F(GameFolderWindows, AboutShowsTheVersion) {
   GameFolder game;
   Window w(game.Dir());

@@ -50,6 +50,9 @@ class FormGener : public QMainWindow {
 
   // The commands, as the menu items and buttons run them.
   void Run();
+  // Another game folder was opened: its first run asks the backup question
+  // again while that folder has no backup.
+  void ForgetEarlierRuns() { ranOnce_ = false; }
   void SetMode(int mode);
   void SetEditorEnabled(bool enabled);
   void SetNationStats(int stats);

@@ -14,6 +14,7 @@
 #include "main/formgener.h"
 #include "pathcase.h"
 #include "readers.h"
+#include "recovery.h"
 #include "tarvexversion.h"
 
 namespace tarvex::ui {
@@ -135,11 +136,16 @@ bool GameFolderMenu::OpenGameFolder(const std::filesystem::path& dir) {
     return false;
   }
   session_.GameDir = dir;
-  // A preset or --settings file belonged to the folder left behind.
+  // A preset or --settings file, and the capitals chosen on its map, belonged
+  // to the folder left behind.
   session_.SettingsFile.clear();
-  // What a start does in a game folder; a folder whose names clash is loaded
-  // for the user to see but gets no backup, and no run (see Run).
+  session_.ChosenCapitals.clear();
+  // What a start does in a game folder: finish a commit a killed run left
+  // there; a folder whose names clash is loaded for the user to see but gets
+  // no backup, and no run (see Run).
+  RecoverInterruptedCommit(session_);
   if (CheckGameFolderCase(session_.ui, dir)) RunFirstRunBackup(session_);
+  form_.ForgetEarlierRuns();
   LoadSettings(session_, true);
   form_.mapEditor()->SetNationListsReady(false);
   form_.mapEditor()->SetReloadMajors(true);
