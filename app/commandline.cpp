@@ -24,6 +24,7 @@
 #include "mapeditor.h"
 #include "pathcase.h"
 #include "readers.h"
+#include "runplan.h"
 #include "recovery.h"
 #include "reportjson.h"
 #include "session.h"
@@ -359,15 +360,6 @@ int WriteInspection(const Session& session, const std::string& target, std::ostr
   return kExitOk;
 }
 
-const char* ModeName(int mode) {
-  switch (mode) {
-    case 0: return "Generate scenario with new map";
-    case 1: return "Generate map only";
-    case 2: return "Generate scenario only / restore orig. map";
-    default: return "unknown";
-  }
-}
-
 // The seed that repeats the run and every file written or copied with its
 // size, each line as it happens: on a terminal that shows both streams the
 // lines fall between the message boxes in the order of the run.
@@ -560,7 +552,7 @@ int RunCommandLine(const std::vector<std::string>& args, std::ostream& out, std:
   // The preview closes with OK and no edits; the closing question is
   // answered OK, which ends the program.
   const int mode = session.GenSettings.GeneratorMode;
-  out << "Mode " << mode << ": " << ModeName(mode) << "\n";
+  out << "Mode " << mode << ": " << GeneratorModeName(mode) << "\n";
   out.flush();
   ReportPrinter printer(session, out);
   ReportCollector collector(session, &printer);

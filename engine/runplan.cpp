@@ -30,13 +30,22 @@ void AddOnce(std::vector<std::string>& items, const std::string& item) {
 
 }  // namespace
 
+const char* GeneratorModeName(int mode) {
+  switch (mode) {
+    case 0: return "Generate scenario with new map";
+    case 1: return "Generate map only";
+    case 2: return "Generate scenario only / restore orig. map";
+    default: return "unknown";
+  }
+}
+
 RunPlan PlanRun(const TGenSettings& s) {
   RunPlan plan;
   plan.mode = s.GeneratorMode;
   const int mode = plan.mode;
   if (mode < 0 || mode > 2) return plan;
-  const bool mapSteps = mode == 0 || mode == 1;
-  const bool scenarioSteps = mode == 0 || mode == 2;
+  const bool mapSteps = RunsMapSteps(mode);
+  const bool scenarioSteps = RunsScenarioSteps(mode);
   Planner p(plan);
 
   p.Progress(0);

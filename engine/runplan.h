@@ -62,6 +62,14 @@ struct RunPlan {
   std::vector<std::string> TargetFolders() const;
 };
 
+// Which half of a run a generator mode takes: 0 both, 1 the map, 2 the
+// scenario on the backed-up map.
+inline bool RunsMapSteps(int mode) { return mode == 0 || mode == 1; }
+inline bool RunsScenarioSteps(int mode) { return mode == 0 || mode == 2; }
+
+// The mode as its menu item names it; "unknown" outside 0..2.
+const char* GeneratorModeName(int mode);
+
 // Nothing for a mode other than 0, 1 and 2.
 RunPlan PlanRun(const TGenSettings& settings);
 

@@ -13,6 +13,7 @@
 #include "fileio.h"
 #include "gamepaths.h"
 #include "readers.h"
+#include "runplan.h"
 #include "regions.h"
 #include "steps.h"
 #include "textencoding.h"
@@ -28,17 +29,6 @@ const char* const kTerrainNames[kTerrainCount] = {"Plains", "Forest", "Mountain"
 
 std::string Utf8(const std::string& gameText) { return Windows1252ToUtf8(gameText); }
 
-const char* ModeName(int mode) {
-  switch (mode) {
-    case 0: return "Generate scenario with new map";
-    case 1: return "Generate map only";
-    case 2: return "Generate scenario only / restore orig. map";
-    default: return "unknown";
-  }
-}
-
-bool MapSteps(int mode) { return mode == 0 || mode == 1; }
-bool ScenarioSteps(int mode) { return mode == 0 || mode == 2; }
 
 // Counts by value 0..names-1 turned into rows with their shares; `expected`
 // (the same length, or empty) gives the expected counts.
@@ -600,17 +590,17 @@ GenerationReport BuildGenerationReport(const Session& session, const RunStart& s
   const TGenSettings& s = session.GenSettings;
   GenerationReport report;
   report.mode = s.GeneratorMode;
-  report.modeName = ModeName(report.mode);
+  report.modeName = GeneratorModeName(report.mode);
   report.seed = seed;
   report.provinces = LandProvinceCount(s);
   report.seaZones = ClampInt(s.SeaCount, 0, kSeaZoneCapacity);
   report.changedSettings = ChangedSettings(session);
-  if (MapSteps(report.mode)) {
+  if (RunsMapSteps(report.mode)) {
     report.climateTerrain = ReportClimateTerrain(session, start);
     report.economy = ReportEconomy(session);
     if (s.IsRandomGoods) report.goods = ReportGoods(session, start);
   }
-  if (ScenarioSteps(report.mode)) {
+  if (RunsScenarioSteps(report.mode)) {
     const std::vector<int> nations = ScenarioNations(session);
     report.religions = ReportReligions(session, nations);
     report.nations = ReportNations(session, start, nations);

@@ -20,6 +20,7 @@
 #include "presetfile.h"
 #include "qtuserinterface.h"
 #include "readers.h"
+#include "runplan.h"
 #include "report/reportmenu.h"
 #include "tabs.h"
 #include "windowcommands.h"
@@ -129,11 +130,11 @@ void FormGener::BuildMenus() {
       {"File1", "&File", nullptr},
   };
   const Item items[] = {
-      {"GeneratorMode1", "Generaderandomscenaroi1", "Generate scenario with new map", nullptr, true, {},
+      {"GeneratorMode1", "Generaderandomscenaroi1", GeneratorModeName(0), nullptr, true, {},
        [this] { SetMode(0); }, &modeItems_[0]},
-      {"GeneratorMode1", "Generatemaponly1", "Generate map only", nullptr, true, {}, [this] { SetMode(1); },
+      {"GeneratorMode1", "Generatemaponly1", GeneratorModeName(1), nullptr, true, {}, [this] { SetMode(1); },
        &modeItems_[1]},
-      {"GeneratorMode1", "Generatescenarioonly1", "Generate scenario only / restore orig. map",
+      {"GeneratorMode1", "Generatescenarioonly1", GeneratorModeName(2),
        "In this mode the scenario file (.eug) is generated only, original province.csv is automticaly restored "
        "from backup ",
        true, {}, [this] { SetMode(2); }, &modeItems_[2]},
