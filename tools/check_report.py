@@ -35,6 +35,8 @@ def fresh_game(root, demo, name):
 
 def main():
     program, demo, schema_path = sys.argv[1], Path(sys.argv[2]), Path(sys.argv[3])
+    # A build without Qt draws no charts: it refuses .html and writes nothing.
+    with_charts = "--without-charts" not in sys.argv[4:]
     schema = json.loads(schema_path.read_text(encoding="utf-8"))
     validator = jsonschema.Draft202012Validator(schema)
     with tempfile.TemporaryDirectory(prefix="tarvex-report-check") as tmp:
@@ -86,14 +88,19 @@ def main():
         game = fresh_game(root, demo, "html")
         page = root / "report.html"
         result = run(program, "--batch", "--game-dir", str(game), "--seed", "77", *all_random, "--report", str(page))
-        check(result.returncode == 0, f"html: exit {result.returncode}: {result.stderr}")
-        html = page.read_text(encoding="utf-8") if page.exists() else ""
-        check(html.startswith("<!DOCTYPE html>"), "html: no page")
-        check("seed 77" in html, "html: the seed is not shown")
-        check(html.count("<svg") >= 10, f"html: {html.count('<svg')} charts")
-        check("<rect" in html or "<path" in html, "html: the charts draw nothing")
-        for outside in ("<script", "<link", "src=\"http", "href=\"http"):
-            check(outside not in html, f"html: refers outside the page ({outside})")
+        if not with_charts:
+            check(result.returncode == 2, f"html without charts: exit {result.returncode}")
+            check("cannot draw charts" in result.stderr, f"html without charts: {result.stderr}")
+            check(not page.exists(), "html without charts: a page was written")
+        else:
+            check(result.returncode == 0, f"html: exit {result.returncode}: {result.stderr}")
+            html = page.read_text(encoding="utf-8") if page.exists() else ""
+            check(html.startswith("<!DOCTYPE html>"), "html: no page")
+            check("seed 77" in html, "html: the seed is not shown")
+            check(html.count("<svg") >= 10, f"html: {html.count('<svg')} charts")
+            check("<rect" in html or "<path" in html, "html: the charts draw nothing")
+            for outside in ("<script", "<link", "src=\"http", "href=\"http"):
+                check(outside not in html, f"html: refers outside the page ({outside})")
 
         # Command lines that must write nothing.
         game = fresh_game(root, demo, "refused")
