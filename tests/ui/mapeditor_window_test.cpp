@@ -112,7 +112,7 @@ TEST(MapEditorWindow, ControlsCarryTheirNamesHintsAndCaptions) {
       {"EditM3", "Capital province"},
       {"SpeedButtonM3", "Press to select starting province on map"},
       {"BitBtnClose", "Accept changes and continue generation"},
-      {"BitBtnAbort", "Press to abort generation. Closing the window or pressing Escape aborts it too."},
+      {"BitBtnAbort", "Press to abort generation. Closing the window or pressing Escape aborts it too; no game file is changed."},
       {"BitBtnOk", "Close and accept changes"},
       {"BitBtnCancel", "Close and discard changes"},
   };

@@ -393,7 +393,7 @@ QWidget* FormMap::BuildBottom() {
   };
   close_ = button("BitBtnClose", "&OK", "Accept changes and continue generation", QStyle::SP_DialogOkButton);
   abort_ = button("BitBtnAbort", "&Abort",
-                  "Press to abort generation. Closing the window or pressing Escape aborts it too.",
+                  "Press to abort generation. Closing the window or pressing Escape aborts it too; no game file is changed.",
                   QStyle::SP_DialogCancelButton);
   ok_ = button("BitBtnOk", "OK", "Close and accept changes", QStyle::SP_DialogOkButton);
   cancel_ = button("BitBtnCancel", "Cancel", "Close and discard changes", QStyle::SP_DialogCancelButton);
