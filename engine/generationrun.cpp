@@ -292,12 +292,13 @@ RunReport Run::Execute() {
   if (!RecoverInterruptedCommit(s_)) return report_;
   if (Refuse(FindRunProblems(s_))) return report_;
   const RunPlan plan = PlanRun(s_.GenSettings);
-  for (std::size_t i = 0; i < plan.steps.size(); ++i) {
-    const std::optional<RunEnd> end = Perform(plan.steps[i]);
+  std::size_t next = 0;
+  while (next < plan.steps.size()) {
+    const std::optional<RunEnd> end = Perform(plan.steps[next++]);
     if (again_) {
       // Another world for the preview: the same plan from its start.
       again_ = false;
-      i = static_cast<std::size_t>(-1);
+      next = 0;
       continue;
     }
     if (!end) continue;
