@@ -919,6 +919,30 @@ TEST(MapEditorWindow, ClosingThePreviewAbortsIt) {
   }
 }
 
+// The next world of a roll opens where the map was, to compare the same
+// spot; a new run's preview starts at its usual place.
+TEST(MapEditorWindow, AWorldRolledAgainOpensWhereTheMapWas) {
+  MapWindow w;
+  std::vector<QPoint> opened;
+  auto next = [&w, &opened](const char* button, QPoint scroll) {
+    QTimer::singleShot(0, w.form.get(), [&w, &opened, button, scroll] {
+      if (!QTest::qWaitFor([&w] { return w.form->isVisible(); })) return;
+      opened.push_back(w.form->ScrollPosition());
+      w.form->ScrollTo(scroll);
+      w.Press(button);
+    });
+  };
+  next("BitBtnRollAgain", {1200, 300});
+  EXPECT_EQ(w.form->ShowPreview({1, false}), PreviewAnswer::RollAgain);
+  next("BitBtnPrevious", {900, 200});
+  EXPECT_EQ(w.form->ShowPreview({2, true}), PreviewAnswer::Previous);
+  next("BitBtnAbort", {1300, 100});
+  EXPECT_EQ(w.form->ShowPreview({1, false}), PreviewAnswer::Abort);
+  next("BitBtnClose", {1000, 50});
+  EXPECT_EQ(w.form->ShowPreview({3, false}), PreviewAnswer::Ok);
+  EXPECT_EQ(opened, (std::vector<QPoint>{{1000, 50}, {1200, 300}, {900, 200}, {1000, 50}}));
+}
+
 TEST(MapEditorWindow, ThePreviewOfScenarioOnlyKeepsTheOriginalMap) {
   for (const int mode : {0, 2}) {
     MapWindow w;

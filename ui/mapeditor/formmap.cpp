@@ -445,7 +445,9 @@ PreviewAnswer FormMap::ShowPreview(const PreviewWorld& world) {
   setWindowTitle("Map Editor / Scenario Preview");
   SetPreviewMode(true);
   world_ = world;
-  switch (exec()) {
+  const int result = exec();
+  if (result == ResultRollAgain || result == ResultPrevious) keptScroll_ = ScrollPosition();
+  switch (result) {
     case ResultOk: return PreviewAnswer::Ok;
     case ResultRollAgain: return PreviewAnswer::RollAgain;
     case ResultPrevious: return PreviewAnswer::Previous;
@@ -521,7 +523,9 @@ void FormMap::Prepare() {
   ShowView(view_);
   layout()->activate();
   PlaceBars();
-  ScrollTo(kFirstScroll);
+  // Another world of the same preview is compared on the same spot.
+  ScrollTo(keptScroll_.value_or(kFirstScroll));
+  keptScroll_.reset();
   image_->show();
 }
 

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include <QAction>
 #include <QDialog>
@@ -139,6 +140,9 @@ class FormMap : public QDialog {
   MapCanvas canvas_;
   bool previewMode_ = true;
   PreviewWorld world_;
+  // Where the map was when the user rolled again or went back: the next
+  // world shows there.
+  std::optional<QPoint> keptScroll_;
   bool nationListsReady_ = false;
   bool reloadMajors_ = true;
   bool allocationReported_ = false;
