@@ -21,7 +21,7 @@ class ConsoleUi : public UserInterface {
   // this order.
   void SetAnswer(const std::vector<Button>& buttons, Button answer);
   // How the preview closes: Ok (go on, the default) or Abort.
-  void SetPreviewAnswer(Button answer) { previewAnswer_ = answer; }
+  void SetPreviewAnswer(PreviewAnswer answer) { previewAnswer_ = answer; }
 
   // Prints "Title: text", with " -> Answer" after a question, and a newline.
   Button ShowMessage(BoxKind kind, const std::string& text,
@@ -32,7 +32,7 @@ class ConsoleUi : public UserInterface {
   // Silent: a batch run has no one watching a bar.
   void SetProgress(int /*position*/) override {}
   // There is no map to show: the preview closes at once with its answer.
-  Button ShowPreview(Session& /*session*/) override { return previewAnswer_; }
+  PreviewAnswer ShowPreview(Session& /*session*/, const PreviewWorld& /*world*/) override { return previewAnswer_; }
 
   int ErrorCount() const { return errorCount_; }
 
@@ -41,7 +41,7 @@ class ConsoleUi : public UserInterface {
 
   std::ostream& err_;
   std::vector<std::pair<std::vector<Button>, Button>> answers_;
-  Button previewAnswer_ = Button::Ok;
+  PreviewAnswer previewAnswer_ = PreviewAnswer::Ok;
   int errorCount_ = 0;
 };
 

@@ -156,6 +156,52 @@ void BM_EconomyTables(benchmark::State& state) {
 }
 BENCHMARK(BM_EconomyTables)->Unit(benchmark::kMicrosecond);
 
+// The preview answers "Roll again" once, then Abort; it times the roll, from
+// the answer to the next world shown, reload and files made included.
+class RollingUi : public QuietUi {
+ public:
+  PreviewAnswer ShowPreview(Session&, const PreviewWorld&) override {
+    if (shown_++ == 0) {
+      rolled_ = std::chrono::steady_clock::now();
+      return PreviewAnswer::RollAgain;
+    }
+    elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - rolled_).count();
+    return PreviewAnswer::Abort;
+  }
+  void Reset() { shown_ = 0; }
+  bool Rolled() const { return shown_ == 2; }
+  double elapsed = 0;
+
+ private:
+  int shown_ = 0;
+  std::chrono::steady_clock::time_point rolled_;
+};
+
+void BM_RollAgain(benchmark::State& state) {
+  DemoWorld& demo = DemoWorld::Get();
+  RollingUi ui;
+  Session session(ui);
+  session.GameDir = demo.session->GameDir;
+  session.SettingOverrides = demo.session->SettingOverrides;
+  session.OverrideSetting("EditorEnabled", "1");
+  session.OverrideSetting("GeneratorMode", std::to_string(state.range(0)));
+  session.FixedSeed = 1;
+  // The original map the scenario-only mode restores.
+  std::filesystem::copy_file(session.GameDir / "DB" / "Province.csv", session.GameDir / "Backup" / "Province.csv",
+                             std::filesystem::copy_options::skip_existing);
+  LoadSettings(session, true);
+  for (auto _ : state) {
+    ui.Reset();
+    benchmark::DoNotOptimize(RunGeneration(session));
+    if (!ui.Rolled()) {
+      state.SkipWithError("the run showed no second world");
+      break;
+    }
+    state.SetIterationTime(ui.elapsed);
+  }
+}
+BENCHMARK(BM_RollAgain)->Arg(0)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace tarvex
 

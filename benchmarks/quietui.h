@@ -13,7 +13,7 @@ class QuietUi : public UserInterface {
   }
   void Beep() override {}
   void SetProgress(int) override {}
-  Button ShowPreview(Session&) override { return Button::Ok; }
+  PreviewAnswer ShowPreview(Session&, const PreviewWorld&) override { return PreviewAnswer::Ok; }
 };
 
 }  // namespace tarvex

@@ -10,8 +10,12 @@
 #include <string>
 
 #include <QApplication>
+#include <QPushButton>
+#include <QTimer>
 
+#include "generationrun.h"
 #include "main/startup.h"
+#include "mapeditor/formmap.h"
 #include "readers.h"
 
 namespace tarvex {
@@ -84,6 +88,46 @@ void BM_BuildAndShowMainWindow(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BuildAndShowMainWindow)->Unit(benchmark::kMillisecond);
+
+// "Roll again" in the preview of a run, from the click to the new world shown
+// in the map editor: the reload, the run up to the preview, its files made,
+// and the window drawn again. The run is aborted afterwards, untimed.
+void BM_RollAgainInPreview(benchmark::State& state) {
+  QApplication app(argc, argv);
+  ui::QtUserInterface boxes;
+  Session session(boxes);
+  session.GameDir = GameDir();
+  session.OverrideSetting("EditorEnabled", "1");
+  session.OverrideSetting("GeneratorMode", "0");
+  LoadSettings(session, true);
+  ui::FormMap map(session);
+  std::chrono::steady_clock::time_point clicked;
+  double elapsed = 0;
+  int shown = 0;
+  boxes.SetPreview([&](Session&, const PreviewWorld& world) {
+    const bool first = shown++ == 0;
+    QTimer::singleShot(0, &map, [&, first] {
+      if (first) {
+        clicked = std::chrono::steady_clock::now();
+        map.findChild<QPushButton*>("BitBtnRollAgain")->click();
+      } else {
+        elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - clicked).count();
+        map.findChild<QPushButton*>("BitBtnAbort")->click();
+      }
+    });
+    return map.ShowPreview(world);
+  });
+  for (auto _ : state) {
+    shown = 0;
+    benchmark::DoNotOptimize(RunGeneration(session));
+    if (shown != 2) {
+      state.SkipWithError("the preview showed no second world");
+      break;
+    }
+    state.SetIterationTime(elapsed);
+  }
+}
+BENCHMARK(BM_RollAgainInPreview)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarvex

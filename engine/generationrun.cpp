@@ -1,5 +1,6 @@
 #include "generationrun.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "filecommit.h"
@@ -49,9 +50,17 @@ class Run {
   std::optional<RunEnd> Perform(const PlannedStep& step);
   void Progress(int position) { s_.ui.SetProgress(position); }
 
-  // The run's seed comes from the clock unless one was given; the second
-  // seeding derives from it, so the seed the report shows repeats the run.
+  // The run's seed comes from the clock unless one was given, or from the
+  // world the preview asked for; the second seeding derives from it, so the
+  // seed the report shows repeats the run.
   void SeedFirst();
+  // Shows the world in the preview; a world rolled again or gone back to is
+  // set up for the next pass over the plan.
+  std::optional<RunEnd> Preview();
+  // Forgets the shown world, its files and the edits made on it, so that
+  // the plan can run again from fresh world tables.
+  bool DiscardShownWorld();
+  std::uint32_t NewSeed();
   void SeedSecond() { s_.rng.SetSeed(report_.seed ^ 0x9E3779B9u); }
 
   bool Refuse(const std::vector<std::string>& problems);
@@ -66,7 +75,7 @@ class Run {
   void PlaceNations();
   RunReport Reload(RunEnd end) {
     Progress(0);
-    LoadSettings(s_, false);
+    if (!reloadFailed_) LoadSettings(s_, false);
     report_.end = end;
     return report_;
   }
@@ -78,16 +87,70 @@ class Run {
   std::vector<NewFile> staged_;
   std::vector<std::string> stagedFragments_;
   bool leftForNextStart_ = false;
+  // The seeds of the worlds rolled in the preview, in the order rolled, and
+  // the one shown; the plan runs again while `again_` is set.
+  std::vector<std::uint32_t> rolled_;
+  std::size_t shown_ = 0;
+  bool again_ = false;
+  bool reloadFailed_ = false;
 };
 
 void Run::SeedFirst() {
-  if (s_.FixedSeed) {
+  if (!rolled_.empty()) {
+    s_.rng.SetSeed(rolled_[shown_]);
+  } else if (s_.FixedSeed) {
     s_.rng.SetSeed(*s_.FixedSeed);
   } else {
     s_.rng.Randomize();
   }
   report_.seed = s_.rng.Seed();
+  if (rolled_.empty()) rolled_.push_back(report_.seed);
   if (observer_) observer_->Seeded(report_.seed);
+}
+
+// From the clock, as a run without a given seed; never one rolled already in
+// this preview, which would show the same world again.
+std::uint32_t Run::NewSeed() {
+  s_.rng.Randomize();
+  std::uint32_t seed = s_.rng.Seed();
+  while (std::find(rolled_.begin(), rolled_.end(), seed) != rolled_.end()) ++seed;
+  return seed;
+}
+
+std::optional<RunEnd> Run::Preview() {
+  if (observer_) {
+    StagedTexts staged;
+    for (std::size_t i = 0; i < staged_.size(); ++i) staged.emplace_back(stagedFragments_[i], staged_[i].bytes);
+    observer_->Previewing(s_, staged);
+  }
+  switch (s_.ui.ShowPreview(s_, {report_.seed, shown_ > 0})) {
+    case PreviewAnswer::Ok: return std::nullopt;
+    case PreviewAnswer::RollAgain:
+      rolled_.push_back(NewSeed());
+      shown_ = rolled_.size() - 1;
+      break;
+    case PreviewAnswer::Previous:
+      // Nothing before the first world: it stays shown, edits and all.
+      if (shown_ == 0) return Preview();
+      --shown_;
+      break;
+    // A preview closed by any means but OK ends the run before anything is
+    // written: the user saw nothing to accept.
+    case PreviewAnswer::Abort: return RunEnd::Aborted;
+  }
+  if (!DiscardShownWorld()) return RunEnd::Aborted;
+  again_ = true;
+  return std::nullopt;
+}
+
+bool Run::DiscardShownWorld() {
+  staged_.clear();
+  stagedFragments_.clear();
+  report_.failed.clear();
+  // A settings or world file that went missing meanwhile: its error box was
+  // shown, and there is no world to show; the run ends without another try.
+  reloadFailed_ = !LoadSettings(s_, false);
+  return !reloadFailed_;
 }
 
 bool Run::Refuse(const std::vector<std::string>& problems) {
@@ -203,11 +266,7 @@ std::optional<RunEnd> Run::Perform(const PlannedStep& step) {
     case RunStep::ApplyNationReligions: ApplyNationReligions(s_); break;
     case RunStep::GenerateManpowerAndIncome: GenerateManpowerAndIncome(s_); break;
     case RunStep::RestoreProtectedRegions: RestoreProtectedRegions(); break;
-    // A preview closed by any means but OK ends the run before anything is
-    // written: the user saw nothing to accept.
-    case RunStep::Preview:
-      if (s_.ui.ShowPreview(s_) != Button::Ok) return RunEnd::Aborted;
-      break;
+    case RunStep::Preview: return Preview();
     case RunStep::CopyFile: StageCopy(step); break;
     case RunStep::Commit: Commit(); break;
     case RunStep::ClosingQuestion:
@@ -232,8 +291,16 @@ RunReport Run::Execute() {
   // that this run starts from one whole set.
   if (!RecoverInterruptedCommit(s_)) return report_;
   if (Refuse(FindRunProblems(s_))) return report_;
-  for (const PlannedStep& step : PlanRun(s_.GenSettings).steps) {
-    const std::optional<RunEnd> end = Perform(step);
+  const RunPlan plan = PlanRun(s_.GenSettings);
+  std::size_t next = 0;
+  while (next < plan.steps.size()) {
+    const std::optional<RunEnd> end = Perform(plan.steps[next++]);
+    if (again_) {
+      // Another world for the preview: the same plan from its start.
+      again_ = false;
+      next = 0;
+      continue;
+    }
     if (!end) continue;
     if (*end == RunEnd::Quit) {
       report_.end = RunEnd::Quit;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "session.h"
@@ -29,12 +31,20 @@ struct RunReport {
   std::vector<std::string> failed;
 };
 
+// The game files a run has made and holds until the commit: fragment and
+// content, valid while the call that passes them lasts.
+using StagedTexts = std::vector<std::pair<std::string, std::string_view>>;
+
 // What a run tells as it goes, for a caller that reports each step when it
 // happens rather than after the closing question.
 class RunObserver {
  public:
   virtual ~RunObserver() = default;
+  // Told again for each world rolled in the preview.
   virtual void Seeded(std::uint32_t /*seed*/) {}
+  // The preview is about to show a world (the first, or one rolled again);
+  // its files are made but not written.
+  virtual void Previewing(const Session& /*session*/, const StagedTexts& /*staged*/) {}
   // A game file was written or copied (a fragment, as in RunReport::files);
   // told for each once all are in place.
   virtual void FileWritten(const std::string& /*fragment*/) {}

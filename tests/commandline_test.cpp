@@ -788,9 +788,9 @@ TEST(ConsoleUiTest, PreviewClosesWithItsAnswerAndPrintsNothing) {
   std::ostringstream err;
   ConsoleUi ui(err);
   Session session(ui);
-  EXPECT_EQ(ui.ShowPreview(session), Button::Ok);
-  ui.SetPreviewAnswer(Button::Abort);
-  EXPECT_EQ(ui.ShowPreview(session), Button::Abort);
+  EXPECT_EQ(ui.ShowPreview(session, {}), PreviewAnswer::Ok);
+  ui.SetPreviewAnswer(PreviewAnswer::Abort);
+  EXPECT_EQ(ui.ShowPreview(session, {}), PreviewAnswer::Abort);
   EXPECT_EQ(err.str(), "");
 }
 

@@ -137,7 +137,7 @@ TEST(RunGeneration, ScenarioOnlyPutsTheBackedUpMapBack) {
 TEST(RunGeneration, AbortInThePreviewWritesNoProvinceTableAndReloads) {
   RunCase c(1);
   c.t.settings().EditorEnabled = true;
-  c.t.ui.previewAnswer = Button::Abort;
+  c.t.ui.previewAnswer = PreviewAnswer::Abort;
   c.t.settings().Temperature = 2;  // the window's value survives the reload
   const RunReport report = RunGeneration(*c.t);
   EXPECT_EQ(report.end, RunEnd::Aborted);

@@ -304,10 +304,10 @@ TEST(MapDocument, OkMovesCapitalsIncludingAnotherNationsAndStopsAtADuplicate) {
 // after the majors were placed.
 class PreviewWatcher : public RecordingUi {
  public:
-  Button ShowPreview(Session& session) override {
+  PreviewAnswer ShowPreview(Session& session, const PreviewWorld& world) override {
     const TNation& borovia = session.world.Nations[2];
     seen.emplace_back(borovia.StartLoc(), session.world.Provinces[5].Owner);
-    return RecordingUi::ShowPreview(session);
+    return RecordingUi::ShowPreview(session, world);
   }
   std::vector<std::pair<int, int>> seen;  // Borovia's capital, the owner of province 5
 };

@@ -46,7 +46,7 @@ std::vector<std::string> Fields(const std::string& line) {
 
 // A seeded run of a copy of the demo folder, with the report collected.
 struct SeededRun {
-  SeededRun(int mode, std::uint32_t seed, const Settings& settings, Button preview = Button::Ok)
+  SeededRun(int mode, std::uint32_t seed, const Settings& settings, PreviewAnswer preview = PreviewAnswer::Ok)
       : dir("tarvex-report"), session(ui) {
     ui.previewAnswer = preview;
     game = dir.path() / "game";
@@ -333,7 +333,7 @@ TEST(GenerationReport, StartsMoveOnlyWhenPlacementRuns) {
 
 TEST(GenerationReport, NoReportForARunThatGeneratedNothing) {
   {
-    SeededRun aborted(0, 1, {{"EditorEnabled", "1"}}, Button::Abort);
+    SeededRun aborted(0, 1, {{"EditorEnabled", "1"}}, PreviewAnswer::Abort);
     EXPECT_EQ(aborted.run.end, RunEnd::Aborted);
     EXPECT_FALSE(aborted.report.has_value());
   }

@@ -62,9 +62,9 @@ TEST(RunCommit, AbortARefusalOrAFailureLeavesEveryFileAsItWas) {
     bool commitFailed = false;  // every step ran; the commit did not take place
   };
   std::vector<Case> cases = {
-      {"abort in the preview", 0, true, [](Game& g) { g.t.ui.previewAnswer = Button::Abort; }, RunEnd::Aborted, ""},
-      {"preview closed without OK", 1, true, [](Game& g) { g.t.ui.previewAnswer = Button::Cancel; }, RunEnd::Aborted,
-       ""},
+      {"abort in the preview", 0, true, [](Game& g) { g.t.ui.previewAnswer = PreviewAnswer::Abort; }, RunEnd::Aborted, ""},
+      {"abort in the preview of a map-only run", 1, true,
+       [](Game& g) { g.t.ui.previewAnswer = PreviewAnswer::Abort; }, RunEnd::Aborted, ""},
       {"read-only file the run may not replace", 0, false,
        [](Game& g) {
          fs::permissions(g.folder.Path("DB/Revolt.csv"), fs::perms::owner_write, fs::perm_options::remove);

@@ -2,6 +2,7 @@
 // implement it; tests replace it with a recorder.
 #pragma once
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -13,6 +14,18 @@ struct Session;
 
 enum class BoxKind { Error, Confirm, Information };
 enum class Button { Ok, Cancel, Yes, No, Abort };
+
+// How the preview of a run closed: go on with the world shown, end the run,
+// or show another world instead: a new one, or the one rolled before it.
+enum class PreviewAnswer { Ok, Abort, RollAgain, Previous };
+
+// The world the preview shows.
+struct PreviewWorld {
+  std::uint32_t seed = 0;
+  // Worlds were rolled before this one in the same preview: Previous goes
+  // back to them.
+  bool hasPrevious = false;
+};
 
 // The title of a message box of that kind: "Error", "Confirm", "Information".
 const char* BoxTitle(BoxKind kind);
@@ -31,8 +44,9 @@ class UserInterface {
   // Position of the run's progress bar, 0..10.
   virtual void SetProgress(int position) = 0;
   // Shows the generated world as a modal preview in which the user may edit
-  // provinces; returns Ok to go on or Abort to end the run.
-  virtual Button ShowPreview(Session& session) = 0;
+  // provinces; the answer says whether the run goes on with it, ends, or
+  // generates another world to show.
+  virtual PreviewAnswer ShowPreview(Session& session, const PreviewWorld& world) = 0;
 
   // The error boxes the engine has shown so far: a caller compares the count
   // before and after a step to learn whether it went cleanly.

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <sstream>
 #include <string_view>
@@ -517,14 +518,16 @@ int Number(std::string_view text) {
   return value;
 }
 
-DiplomacyReport ReportDiplomacy(const Session& session, const std::vector<std::string>& written) {
+// The text of a game file the run made, by its fragment; none when the run
+// did not make it.
+using FileText = std::function<std::optional<std::string>(const std::string& fragment)>;
+
+DiplomacyReport ReportDiplomacy(const Session& session, const FileText& fileText) {
   const TGenSettings& s = session.GenSettings;
   DiplomacyReport report;
   report.source = s.UseHistDiplMatrix ? "historical" : s.RandomRelations ? "random" : "fixed";
   std::vector<int> relations;
-  if (Holds(written, kDiplomaticMatrixFile)) {
-    if (const auto text = ReadQuietly(GamePath(session.GameDir, kDiplomaticMatrixFile))) relations = ReadRelations(*text);
-  }
+  if (const auto text = fileText(kDiplomaticMatrixFile)) relations = ReadRelations(*text);
   report.pairs = static_cast<int>(relations.size());
   report.relations = Histogram("Relations", relations);
   return report;
@@ -585,8 +588,10 @@ RunStart CaptureRunStart(const Session& session) {
   return start;
 }
 
-GenerationReport BuildGenerationReport(const Session& session, const RunStart& start, std::uint32_t seed,
-                                       const std::vector<std::string>& written) {
+namespace {
+
+GenerationReport BuildReport(const Session& session, const RunStart& start, std::uint32_t seed,
+                             const FileText& fileText) {
   const TGenSettings& s = session.GenSettings;
   GenerationReport report;
   report.mode = s.GeneratorMode;
@@ -605,14 +610,30 @@ GenerationReport BuildGenerationReport(const Session& session, const RunStart& s
     report.religions = ReportReligions(session, nations);
     report.nations = ReportNations(session, start, nations);
     const std::string scenario = ScenarioFileFragment(s.ScenarioFileName);
-    if (Holds(written, scenario)) {
-      if (const auto text = ReadQuietly(GamePath(session.GameDir, scenario))) {
-        report.nations->centres = ReadCentresOfTrade(session, *text);
-      }
-    }
+    if (const auto text = fileText(scenario)) report.nations->centres = ReadCentresOfTrade(session, *text);
   }
-  if (report.mode == 0) report.diplomacy = ReportDiplomacy(session, written);
+  if (report.mode == 0) report.diplomacy = ReportDiplomacy(session, fileText);
   return report;
+}
+
+}  // namespace
+
+GenerationReport BuildGenerationReport(const Session& session, const RunStart& start, std::uint32_t seed,
+                                       const std::vector<std::string>& written) {
+  return BuildReport(session, start, seed, [&](const std::string& fragment) -> std::optional<std::string> {
+    if (!Holds(written, fragment)) return std::nullopt;
+    return ReadQuietly(GamePath(session.GameDir, fragment));
+  });
+}
+
+GenerationReport BuildGenerationReport(const Session& session, const RunStart& start, std::uint32_t seed,
+                                       const StagedTexts& staged) {
+  return BuildReport(session, start, seed, [&](const std::string& fragment) -> std::optional<std::string> {
+    for (const auto& [name, text] : staged) {
+      if (name == fragment) return std::string(text);
+    }
+    return std::nullopt;
+  });
 }
 
 ReportCollector::ReportCollector(const Session& session, RunObserver* next)
@@ -626,6 +647,11 @@ void ReportCollector::Seeded(std::uint32_t seed) {
 void ReportCollector::FileWritten(const std::string& fragment) {
   written_.push_back(fragment);
   if (next_) next_->FileWritten(fragment);
+}
+
+void ReportCollector::Previewing(const Session& session, const StagedTexts& staged) {
+  previewed_ = BuildGenerationReport(session, start_, seed_, staged);
+  if (next_) next_->Previewing(session, staged);
 }
 
 void ReportCollector::Generated(const Session& session) {

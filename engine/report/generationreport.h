@@ -167,6 +167,10 @@ RunStart CaptureRunStart(const Session& session);
 // names them) holds them.
 GenerationReport BuildGenerationReport(const Session& session, const RunStart& start, std::uint32_t seed,
                                        const std::vector<std::string>& written);
+// The same for a world the preview shows: those files are read from what the
+// run holds for the commit.
+GenerationReport BuildGenerationReport(const Session& session, const RunStart& start, std::uint32_t seed,
+                                       const StagedTexts& staged);
 
 // The centres of trade of a scenario file's text, in its order.
 std::vector<CentreOfTrade> ReadCentresOfTrade(const Session& session, const std::string& scenarioText);
@@ -183,10 +187,14 @@ class ReportCollector final : public RunObserver {
 
   void Seeded(std::uint32_t seed) override;
   void FileWritten(const std::string& fragment) override;
+  // The report of the world the preview shows, replaced by the next one.
+  void Previewing(const Session& session, const StagedTexts& staged) override;
   void Generated(const Session& session) override;
 
   // Empty until the run generated a world (a refused or aborted run has none).
   const std::optional<GenerationReport>& report() const { return report_; }
+  // The world the preview shows now, or showed last; empty before.
+  const std::optional<GenerationReport>& previewed() const { return previewed_; }
 
  private:
   RunObserver* next_;
@@ -194,6 +202,7 @@ class ReportCollector final : public RunObserver {
   std::uint32_t seed_ = 0;
   std::vector<std::string> written_;
   std::optional<GenerationReport> report_;
+  std::optional<GenerationReport> previewed_;
 };
 
 }  // namespace tarvex

@@ -22,7 +22,7 @@ class AnsweringUi : public UserInterface {
   Button ShowMessage(BoxKind kind, const std::string& text, const std::vector<Button>& buttons) override;
   void Beep() override {}
   void SetProgress(int) override {}
-  Button ShowPreview(Session&) override { return Button::Ok; }
+  PreviewAnswer ShowPreview(Session&, const PreviewWorld&) override { return PreviewAnswer::Ok; }
 
   int errors = 0;  // error boxes since the last reset
 };

@@ -22,12 +22,20 @@ class RecordingUi : public UserInterface {
   Button ShowMessage(BoxKind kind, const std::string& text, const std::vector<Button>& buttons) override;
   void Beep() override { ++beeps; }
   void SetProgress(int position) override { progress.push_back(position); }
-  Button ShowPreview(Session&) override {
+  PreviewAnswer ShowPreview(Session&, const PreviewWorld& world) override {
     ++previews;
+    shownWorlds.push_back(world);
     if (whilePreviewShown) whilePreviewShown();
-    return previewAnswer;
+    if (previewAnswers.empty()) return previewAnswer;
+    const PreviewAnswer answer = previewAnswers.front();
+    previewAnswers.pop_front();
+    return answer;
   }
-  Button previewAnswer = Button::Ok;
+  // Answers for the next previews, in order; then `previewAnswer` for all.
+  std::deque<PreviewAnswer> previewAnswers;
+  PreviewAnswer previewAnswer = PreviewAnswer::Ok;
+  // The worlds the previews showed, in order.
+  std::vector<PreviewWorld> shownWorlds;
   // What happens while the preview is open (another program at work on the
   // game folder).
   std::function<void()> whilePreviewShown;

@@ -2,6 +2,7 @@
 // sit at known pixels: what is drawn (colours read back from the pictures),
 // what the mouse does on map, minimap and nation list, repainting with undo,
 // zoom, hover, export, and the choice of majors.
+#include <algorithm>
 #include <cmath>
 
 #include <QAbstractItemView>
@@ -25,10 +26,12 @@
 #include "main/qtuserinterface.h"
 #include "mapeditor/formmap.h"
 #include "readers.h"
+#include "recordingui.h"
 
 namespace tarvex {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::GameFolder;
 using testing::TempDir;
 using testing::TestSession;
@@ -115,6 +118,13 @@ TEST(MapEditorWindow, ControlsCarryTheirNamesHintsAndCaptions) {
       {"BitBtnAbort", "Press to abort generation. Closing the window or pressing Escape aborts it too; no game file is changed."},
       {"BitBtnOk", "Close and accept changes"},
       {"BitBtnCancel", "Close and discard changes"},
+      {"BitBtnRollAgain",
+       "Discard this world and generate a new one with the same settings and a new seed; nothing is written. The "
+       "provinces repainted on this world are discarded with it."},
+      {"BitBtnPrevious",
+       "Go back to the world rolled before this one, generated again from its seed. The provinces repainted on this "
+       "world are discarded, and those of the earlier one were not kept."},
+      {"LabelPreviewSeed", "The seed of the world shown: give it in General settings to make the same world again."},
   };
   for (const Control& c : controls) EXPECT_EQ(w.Find<QWidget>(c.name)->toolTip().toStdString(), c.hint) << c.name;
   for (const char* name : {"ScrollBoxMap", "ShapeMultiSelect", "ControlBarMap", "SpeedButtonHide", "SpeedButtonShow",
@@ -164,6 +174,10 @@ TEST(MapEditorWindow, ShowingOpensTheTerrainViewScrolledAndInViewOnlyMode) {
   EXPECT_FALSE(w.Find<QWidget>("BitBtnCancel")->isVisible());
   EXPECT_FALSE(w.Find<QWidget>("Panel1")->isEnabled());
   EXPECT_TRUE(w.Find<QWidget>("PanelTerrain")->isEnabled());
+  // Another world can be rolled; there is none before the first.
+  EXPECT_TRUE(w.Find<QWidget>("BitBtnRollAgain")->isVisible());
+  EXPECT_TRUE(w.Find<QWidget>("BitBtnPrevious")->isVisible());
+  EXPECT_FALSE(w.Find<QWidget>("BitBtnPrevious")->isEnabled());
 }
 
 // Colours read back from the map and minimap for one province at MapX 8000,
@@ -891,11 +905,42 @@ TEST(MapEditorWindow, ClosingThePreviewAbortsIt) {
   QTimer::singleShot(0, w.form.get(), [&w] {
     if (QTest::qWaitFor([&w] { return w.form->isVisible(); })) QTest::keyClick(w.form.get(), Qt::Key_Escape);
   });
-  EXPECT_EQ(w.form->ShowPreview(), Button::Abort);
-  QTimer::singleShot(0, w.form.get(), [&w] {
-    if (QTest::qWaitFor([&w] { return w.form->isVisible(); })) w.Press("BitBtnClose");
-  });
-  EXPECT_EQ(w.form->ShowPreview(), Button::Ok);
+  EXPECT_EQ(w.form->ShowPreview({}), PreviewAnswer::Abort);
+  struct Answer {
+    const char* button;
+    PreviewAnswer answer;
+  };
+  for (const Answer& a : {Answer{"BitBtnClose", PreviewAnswer::Ok}, Answer{"BitBtnRollAgain", PreviewAnswer::RollAgain},
+                          Answer{"BitBtnPrevious", PreviewAnswer::Previous}}) {
+    QTimer::singleShot(0, w.form.get(), [&w, &a] {
+      if (QTest::qWaitFor([&w] { return w.form->isVisible(); })) w.Press(a.button);
+    });
+    EXPECT_EQ(w.form->ShowPreview({7, true}), a.answer) << a.button;
+  }
+}
+
+// The next world of a roll opens where the map was, to compare the same
+// spot; a new run's preview starts at its usual place.
+TEST(MapEditorWindow, AWorldRolledAgainOpensWhereTheMapWas) {
+  MapWindow w;
+  std::vector<QPoint> opened;
+  auto next = [&w, &opened](const char* button, QPoint scroll) {
+    QTimer::singleShot(0, w.form.get(), [&w, &opened, button, scroll] {
+      if (!QTest::qWaitFor([&w] { return w.form->isVisible(); })) return;
+      opened.push_back(w.form->ScrollPosition());
+      w.form->ScrollTo(scroll);
+      w.Press(button);
+    });
+  };
+  next("BitBtnRollAgain", {1200, 300});
+  EXPECT_EQ(w.form->ShowPreview({1, false}), PreviewAnswer::RollAgain);
+  next("BitBtnPrevious", {900, 200});
+  EXPECT_EQ(w.form->ShowPreview({2, true}), PreviewAnswer::Previous);
+  next("BitBtnAbort", {1300, 100});
+  EXPECT_EQ(w.form->ShowPreview({1, false}), PreviewAnswer::Abort);
+  next("BitBtnClose", {1000, 50});
+  EXPECT_EQ(w.form->ShowPreview({3, false}), PreviewAnswer::Ok);
+  EXPECT_EQ(opened, (std::vector<QPoint>{{1000, 50}, {1200, 300}, {900, 200}, {1000, 50}}));
 }
 
 TEST(MapEditorWindow, ThePreviewOfScenarioOnlyKeepsTheOriginalMap) {
@@ -984,6 +1029,7 @@ TEST(MajorsSelection, SlotsComeFromTheMajorsTextWithTheirPickers) {
   EXPECT_TRUE(w.Find<QWidget>("BitBtnOk")->isVisible());
   EXPECT_TRUE(w.Find<QWidget>("BitBtnCancel")->isVisible());
   EXPECT_FALSE(w.Find<QWidget>("BitBtnClose")->isVisible());
+  EXPECT_FALSE(w.Find<QWidget>("PanelRoll")->isVisible()) << "no worlds to roll when choosing majors";
   EXPECT_TRUE(w.Find<QWidget>("Panel1")->isEnabled());
   EXPECT_FALSE(w.Find<QWidget>("PanelTerrain")->isEnabled());
   // Without the reload flag the slots keep what the user set.
@@ -1241,6 +1287,111 @@ TEST(MapEditorFromMainWindow, ThePreviewOfARunKeepsItsEditsOrAbortsTheRun) {
     }
     ASSERT_GT(fields.size(), 11u);
     EXPECT_EQ(fields[11], std::to_string(painted)) << *line;
+  }
+}
+
+
+// Rolling again from the preview of a run on the demo world: the seed of each
+// world shown, and the files committed for the one accepted.
+TEST(MapEditorFromMainWindow, RollingAgainAndGoingBackCommitsTheWorldShown) {
+  TempDir dir("tarvex-rollwindow");
+  const fs::path game = dir.path() / "game";
+  fs::copy(TARVEX_DEMO_DIR, game, fs::copy_options::recursive);
+  fs::create_directories(game / "Backup");
+  fs::copy_file(game / "DB" / "Goods.csv", game / "Backup" / "Goods.csv");
+  ui::QtUserInterface boxes;
+  Session session(boxes);
+  session.GameDir = game;
+  session.OverrideSetting("GeneratorMode", "0");
+  session.OverrideSetting("EditorEnabled", "1");
+  ASSERT_TRUE(LoadSettings(session, true));
+  ui::FormGener form(session);
+  form.ShowSettings();
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+
+  // What each showing of the preview shows, then the button pressed in it.
+  struct Showing {
+    QString seedText;
+    bool seedShown = false;
+    bool previousEnabled = false;
+    bool buttonsInside = false;
+  };
+  const std::vector<const char*> presses = {"BitBtnRollAgain", "BitBtnRollAgain", "BitBtnRollAgain",
+                                            "BitBtnPrevious",  "BitBtnPrevious",  "BitBtnClose"};
+  std::vector<Showing> showings;
+  bool asked = false;
+  QTimer driver;
+  FormMap* map = form.mapEditor();
+  QObject::connect(&driver, &QTimer::timeout, [&] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      // The closing question: go on, the world stays written.
+      asked = true;
+      box->button(QMessageBox::Cancel)->click();
+      return;
+    }
+    if (!map->isVisible() || showings.size() >= presses.size()) return;
+    auto* seed = map->findChild<QLabel*>("LabelPreviewSeed");
+    Showing shown{seed->text(), seed->isVisible(), map->findChild<QPushButton*>("BitBtnPrevious")->isEnabled(), true};
+    // Each inside the window and its panel; the roll panel's at their full
+    // width ("&OK" and "&Abort" share the fixed button column, as ever).
+    for (const char* name : {"LabelPreviewSeed", "BitBtnRollAgain", "BitBtnPrevious", "BitBtnClose", "BitBtnAbort"}) {
+      auto* widget = map->findChild<QWidget*>(name);
+      const QRect inMap(widget->mapTo(map, QPoint(0, 0)), widget->size());
+      const bool whole = widget->parentWidget()->objectName() != "PanelRoll" ||
+                         widget->width() >= widget->sizeHint().width();
+      const bool inside = widget->isVisible() && map->rect().contains(inMap) &&
+                          widget->parentWidget()->rect().contains(widget->geometry()) && whole;
+      if (!inside) ADD_FAILURE() << name << " is cut or outside the window";
+      shown.buttonsInside = shown.buttonsInside && inside;
+    }
+    showings.push_back(shown);
+    QTest::mouseClick(map->findChild<QPushButton*>(presses[showings.size() - 1]), Qt::LeftButton);
+  });
+  driver.start(5);
+  form.Run();
+  driver.stop();
+  ASSERT_EQ(showings.size(), presses.size());
+  EXPECT_TRUE(asked);
+
+  // The seeds in the order rolled: worlds 0, 1, 2, 3, then back to 2 and 1.
+  std::vector<QString> seeds;
+  for (const Showing& s : showings) {
+    if (std::find(seeds.begin(), seeds.end(), s.seedText) == seeds.end()) seeds.push_back(s.seedText);
+  }
+  ASSERT_EQ(seeds.size(), 4u);
+  const std::size_t expected[] = {0, 1, 2, 3, 2, 1};
+  for (std::size_t i = 0; i < showings.size(); ++i) {
+    EXPECT_EQ(showings[i].seedText, seeds[expected[i]]) << i;
+    EXPECT_TRUE(showings[i].seedText.startsWith("Seed: ")) << i;
+    EXPECT_TRUE(showings[i].seedShown) << i;
+    EXPECT_EQ(showings[i].previousEnabled, expected[i] > 0) << i;
+    EXPECT_TRUE(showings[i].buttonsInside) << i;
+  }
+  const QString accepted = seeds[1];
+  EXPECT_EQ(form.findChild<QLabel*>("LabelSeed")->text(), accepted) << "the main window names the world written";
+  bool number = false;
+  const std::uint32_t seed = accepted.mid(6).toUInt(&number);
+  ASSERT_TRUE(number) << accepted.toStdString();
+
+  // A run from the command line with that seed and the same settings, in a
+  // copy of the demo folder as it was.
+  const fs::path other = dir.path() / "batch";
+  fs::copy(TARVEX_DEMO_DIR, other, fs::copy_options::recursive);
+  testing::RecordingUi recorder;
+  Session batch(recorder);
+  batch.GameDir = other;
+  batch.FixedSeed = seed;
+  ASSERT_TRUE(LoadSettings(batch, true));
+  batch.GenSettings = session.GenSettings;
+  ASSERT_TRUE(LoadSettings(batch, false));
+  const RunReport run = RunGeneration(batch);
+  ASSERT_EQ(run.end, RunEnd::Quit);
+  ASSERT_FALSE(run.files.empty());
+  for (std::string fragment : run.files) {
+    std::replace(fragment.begin(), fragment.end(), '\\', '/');
+    EXPECT_TRUE(testing::ReadBytes(game / fragment.substr(1)) == testing::ReadBytes(other / fragment.substr(1)))
+        << fragment << " differs from a run of seed " << seed;
   }
 }
 

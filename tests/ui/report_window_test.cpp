@@ -225,10 +225,43 @@ TEST(ReportWindow, ARunRefusedOrAbortedLeavesTheLastReport) {
   Window w;
   w.Find<QAction>("Report1")->trigger();
   w.RunWithSeed(5);
-  w.t.ui.previewAnswer = Button::Abort;
+  w.t.ui.previewAnswer = PreviewAnswer::Abort;
   w.t->GenSettings.EditorEnabled = true;
+  QString whilePreviewed;
+  w.t.ui.whilePreviewShown = [&w, &whilePreviewed] { whilePreviewed = w.Find<QLabel>("LabelReportRun")->text(); };
   w.RunWithSeed(6);
+  EXPECT_EQ(whilePreviewed, "Mode 0 (Generate scenario with new map), seed 6");
   EXPECT_EQ(w.Find<QLabel>("LabelReportRun")->text(), "Mode 0 (Generate scenario with new map), seed 5");
+}
+
+// The preview rolls worlds again: the window shows each world's report while
+// it is shown, and ends with the world written, or with none when aborted.
+TEST(ReportWindow, FollowsTheWorldThePreviewShows) {
+  for (const bool abort : {false, true}) {
+    Window w;
+    w.Find<QAction>("ShowReportAfterEachRun1")->trigger();
+    w.t->GenSettings.EditorEnabled = true;
+    w.t.ui.previewAnswers = {PreviewAnswer::RollAgain, PreviewAnswer::RollAgain, PreviewAnswer::Previous};
+    w.t.ui.previewAnswer = abort ? PreviewAnswer::Abort : PreviewAnswer::Ok;
+    std::vector<QString> headlines;
+    std::vector<bool> visible;
+    w.t.ui.whilePreviewShown = [&] {
+      headlines.push_back(w.Find<QLabel>("LabelReportRun")->text());
+      visible.push_back(w.Report()->isVisible());
+    };
+    w.RunWithSeed(11);
+    ASSERT_EQ(w.t.ui.shownWorlds.size(), 4u);
+    for (std::size_t i = 0; i < headlines.size(); ++i) {
+      EXPECT_EQ(headlines[i],
+                QString("Mode 0 (Generate scenario with new map), seed %1").arg(w.t.ui.shownWorlds[i].seed))
+          << i;
+      EXPECT_TRUE(visible[i]) << "shown after each run, and each world rolled";
+    }
+    const QString last = w.Find<QLabel>("LabelReportRun")->text();
+    EXPECT_EQ(last, abort ? QString("No run yet.") : headlines.back()) << abort;
+    EXPECT_EQ(w.Report()->report().has_value(), !abort);
+    w.Find<QAction>("ShowReportAfterEachRun1")->trigger();
+  }
 }
 
 }  // namespace

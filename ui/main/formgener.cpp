@@ -92,8 +92,8 @@ FormGener::FormGener(Session& session, QWidget* parent)
   majorsText_ = findChild<QLineEdit*>("EditMajors");
   if (majorsText_ != nullptr) majorsText_->installEventFilter(this);
   if (auto* windows = dynamic_cast<QtUserInterface*>(&session_.ui)) {
-    windows->SetPreview([this](Session&) {
-      const Button answer = map_->ShowPreview();
+    windows->SetPreview([this](Session&, const PreviewWorld& world) {
+      const PreviewAnswer answer = map_->ShowPreview(world);
       repaint();
       return answer;
     });

@@ -60,6 +60,8 @@ void QtUserInterface::SetProgress(int position) {
   progress_->repaint();
 }
 
-Button QtUserInterface::ShowPreview(Session& session) { return preview_ ? preview_(session) : Button::Ok; }
+PreviewAnswer QtUserInterface::ShowPreview(Session& session, const PreviewWorld& world) {
+  return preview_ ? preview_(session, world) : PreviewAnswer::Ok;
+}
 
 }  // namespace tarvex::ui

@@ -18,17 +18,17 @@ class QtUserInterface : public UserInterface {
   void SetParent(QWidget* parent) { parent_ = parent; }
   void SetProgressBar(QProgressBar* bar) { progress_ = bar; }
   // Shows the preview; without one the preview counts as accepted.
-  void SetPreview(std::function<Button(Session&)> preview) { preview_ = std::move(preview); }
+  void SetPreview(std::function<PreviewAnswer(Session&, const PreviewWorld&)> preview) { preview_ = std::move(preview); }
 
   Button ShowMessage(BoxKind kind, const std::string& text, const std::vector<Button>& buttons) override;
   void Beep() override;
   void SetProgress(int position) override;
-  Button ShowPreview(Session& session) override;
+  PreviewAnswer ShowPreview(Session& session, const PreviewWorld& world) override;
 
  private:
   QPointer<QWidget> parent_;
   QPointer<QProgressBar> progress_;
-  std::function<Button(Session&)> preview_;
+  std::function<PreviewAnswer(Session&, const PreviewWorld&)> preview_;
 };
 
 }  // namespace tarvex::ui

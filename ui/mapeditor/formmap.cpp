@@ -39,6 +39,7 @@ constexpr int kMinimapShownBottom = 93;  // the minimap box's top, from the area
 constexpr int kMinimapTuckedBottom = 24;
 constexpr int kMinimapShownLeft = 9;
 constexpr QPoint kFirstScroll{1000, 50};
+constexpr int kRollPanelMargin = 8;  // from the map area's right and bottom edges
 
 // A view button shows four colours of its view.
 QIcon ViewIcon(const std::array<std::uint32_t, 4>& colours) {
@@ -163,6 +164,7 @@ FormMap::FormMap(Session& session, QWidget* parent) : QDialog(parent), session_(
   viewBar_ = BuildViewBar(mapArea_);
   infoBox_ = BuildInfoBox(mapArea_);
   minimapBox_ = BuildMinimapBox(mapArea_);
+  rollPanel_ = BuildRollPanel(mapArea_);
 
   connect(image_, &MapImage::Pressed, this, &FormMap::MapPressed);
   connect(image_, &MapImage::Moved, this, &FormMap::MapMoved);
@@ -405,11 +407,52 @@ QWidget* FormMap::BuildBottom() {
   return strip;
 }
 
-Button FormMap::ShowPreview() {
+// A floating bar over the map's bottom right corner, so that the window keeps
+// its layout and size in the preview.
+QWidget* FormMap::BuildRollPanel(QWidget* area) {
+  QFrame* panel = FloatingBar(area, "PanelRoll");
+  auto* rows = new QHBoxLayout(panel);
+  rows->setContentsMargins(6, kBarMargin, kBarMargin, kBarMargin);
+  rows->setSpacing(4);
+  seed_ = new QLabel(panel);
+  seed_->setObjectName("LabelPreviewSeed");
+  seed_->setToolTip("The seed of the world shown: give it in General settings to make the same world again.");
+  seed_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  rows->addWidget(seed_);
+  auto button = [this, panel, rows](const char* name, const char* caption, const char* hint, const char* icon,
+                                    QStyle::StandardPixmap fallback, int result) {
+    auto* b = new QPushButton(QString::fromUtf8(caption), panel);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setToolTip(QString::fromUtf8(hint));
+    b->setIcon(ThemeIcon(icon, style()->standardIcon(fallback)));
+    b->setAutoDefault(false);
+    rows->addWidget(b);
+    connect(b, &QPushButton::clicked, this, [this, result] { done(result); });
+    return b;
+  };
+  rollAgain_ = button("BitBtnRollAgain", "&Roll again",
+                      "Discard this world and generate a new one with the same settings and a new seed; nothing is "
+                      "written. The provinces repainted on this world are discarded with it.",
+                      "view-refresh", QStyle::SP_BrowserReload, ResultRollAgain);
+  previous_ = button("BitBtnPrevious", "&Previous",
+                     "Go back to the world rolled before this one, generated again from its seed. The "
+                     "provinces repainted on this world are discarded, and those of the earlier one were not kept.",
+                     "go-previous", QStyle::SP_ArrowBack, ResultPrevious);
+  return panel;
+}
+
+PreviewAnswer FormMap::ShowPreview(const PreviewWorld& world) {
   setWindowTitle("Map Editor / Scenario Preview");
   SetPreviewMode(true);
+  world_ = world;
   const int result = exec();
-  return result == ResultOk ? Button::Ok : Button::Abort;
+  if (result == ResultRollAgain || result == ResultPrevious) keptScroll_ = ScrollPosition();
+  switch (result) {
+    case ResultOk: return PreviewAnswer::Ok;
+    case ResultRollAgain: return PreviewAnswer::RollAgain;
+    case ResultPrevious: return PreviewAnswer::Previous;
+    default: return PreviewAnswer::Abort;
+  }
 }
 
 bool FormMap::SelectMajors() {
@@ -468,6 +511,10 @@ void FormMap::Prepare() {
   ClearCursor();
   close_->setVisible(previewMode_);
   abort_->setVisible(previewMode_);
+  rollPanel_->setVisible(previewMode_);
+  seed_->setText(QString("Seed: %1").arg(world_.seed));
+  PlaceRollPanel();
+  previous_->setEnabled(world_.hasPrevious);
   ok_->setVisible(!previewMode_);
   cancel_->setVisible(!previewMode_);
   majors_->setEnabled(!previewMode_);
@@ -476,7 +523,9 @@ void FormMap::Prepare() {
   ShowView(view_);
   layout()->activate();
   PlaceBars();
-  ScrollTo(kFirstScroll);
+  // Another world of the same preview is compared on the same spot.
+  ScrollTo(keptScroll_.value_or(kFirstScroll));
+  keptScroll_.reset();
   image_->show();
 }
 
@@ -588,6 +637,16 @@ void FormMap::PlaceBars() {
   TuckViewBar(viewBarTucked_);
   TuckInfoBox(infoTucked_);
   TuckMinimap(minimapTucked_);
+  PlaceRollPanel();
+}
+
+void FormMap::PlaceRollPanel() {
+  if (rollPanel_ == nullptr) return;  // a resize while the window is built
+  rollPanel_->resize(rollPanel_->sizeHint());
+  const QSize area = AreaSize();
+  rollPanel_->move(area.width() - rollPanel_->width() - kRollPanelMargin,
+                   area.height() - rollPanel_->height() - kRollPanelMargin);
+  rollPanel_->raise();
 }
 
 void FormMap::TuckViewBar(bool tucked) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include <QAction>
 #include <QDialog>
@@ -32,7 +33,7 @@ class FormMap : public QDialog {
  public:
   // Modal results; closing the selection any other way gives Rejected (0),
   // closing the preview any other way aborts it.
-  enum Result { ResultOk = 1, ResultCancel = 2, ResultAbort = 3 };
+  enum Result { ResultOk = 1, ResultCancel = 2, ResultAbort = 3, ResultRollAgain = 4, ResultPrevious = 5 };
 
   explicit FormMap(Session& session, QWidget* parent = nullptr);
 
@@ -45,9 +46,10 @@ class FormMap : public QDialog {
   // it at the next showing.
   void SetReloadMajors(bool reload) { reloadMajors_ = reload; }
 
-  // The preview of a run: Abort when "&Abort", the title bar's close button
-  // or Escape closed it, else Ok.
-  Button ShowPreview();
+  // The preview of a run showing `world`: Abort when "&Abort", the title
+  // bar's close button or Escape closed it, RollAgain or Previous for those
+  // buttons, else Ok.
+  PreviewAnswer ShowPreview(const PreviewWorld& world);
   // "Select Majors": true when "OK" closed it and the majors were stored.
   bool SelectMajors();
 
@@ -94,6 +96,7 @@ class FormMap : public QDialog {
   QWidget* BuildInfoBox(QWidget* area);
   QWidget* BuildMinimapBox(QWidget* area);
   QWidget* BuildBottom();
+  QWidget* BuildRollPanel(QWidget* area);
   void BuildActions();
   void ConnectSelection();
 
@@ -105,6 +108,7 @@ class FormMap : public QDialog {
   void TuckViewBar(bool tucked);
   void TuckInfoBox(bool tucked);
   void TuckMinimap(bool tucked);
+  void PlaceRollPanel();
   QSize AreaSize() const;
   MapSize AreaMapSize() const;
   void ShowZoom();
@@ -135,6 +139,10 @@ class FormMap : public QDialog {
   DocumentSignals* documentSignals_;
   MapCanvas canvas_;
   bool previewMode_ = true;
+  PreviewWorld world_;
+  // Where the map was when the user rolled again or went back: the next
+  // world shows there.
+  std::optional<QPoint> keptScroll_;
   bool nationListsReady_ = false;
   bool reloadMajors_ = true;
   bool allocationReported_ = false;
@@ -170,6 +178,10 @@ class FormMap : public QDialog {
   QPushButton* cancel_;
   QPushButton* close_;
   QPushButton* abort_;
+  QWidget* rollPanel_ = nullptr;
+  QLabel* seed_;
+  QPushButton* rollAgain_;
+  QPushButton* previous_;
   QUndoStack* undo_;
 };
 

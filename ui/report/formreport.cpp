@@ -80,6 +80,19 @@ void FormReport::ShowReport(const GenerationReport& report) {
   ShowSection(current);
 }
 
+void FormReport::ShowNoReport() {
+  report_.reset();
+  sections_.clear();
+  headline_->setText("No run yet.");
+  const QSignalBlocker block(list_);
+  list_->clear();
+  summary_->clear();
+  table_->clear();
+  table_->setRowCount(0);
+  table_->setColumnCount(0);
+  chartArea_->hide();
+}
+
 void FormReport::ShowSection(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= sections_.size()) return;
   const ReportSection& section = sections_[static_cast<std::size_t>(index)];

@@ -29,6 +29,8 @@ class FormReport : public QWidget {
   // report has it too.
   void ShowReport(const GenerationReport& report);
   const std::optional<GenerationReport>& report() const { return report_; }
+  // Back to no report, as before the first run.
+  void ShowNoReport();
 
   // Shows section `index` of the list.
   void ShowSection(int index);
