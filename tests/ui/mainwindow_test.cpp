@@ -2,6 +2,7 @@
 // by clicks, typing and focus changes; what reaches the settings, what is
 // shown, the hints, the menus and the boxes.
 #include <fstream>
+#include <map>
 #include <iterator>
 
 #include <QApplication>
@@ -680,6 +681,25 @@ TEST(MainWindow, SwitchingNationStatsRebuildsTheMapEditorsPickers) {
   for (int i = 0; i < picker->count(); ++i) found |= picker->itemText(i).contains("ZZZ");
   EXPECT_TRUE(found);
   map->hide();
+}
+
+// The menu bar as it reads, Help last; and no key serves two items, since Qt
+// runs neither of two items that share a shortcut.
+TEST(MainWindow, TheMenuBarEndsWithHelpAndNoShortcutServesTwoItems) {
+  Window w;
+  QStringList captions;
+  for (QAction* action : w.form->menuBar()->actions()) captions << action->text();
+  EXPECT_EQ(captions, QStringList({"&Generator Mode", "General &settings", "&Nation stats", "Map &Editor", "&File",
+                                   "&Report", "&Help"}));
+  std::map<QString, QString> owners;
+  for (QAction* action : w.form->findChildren<QAction*>()) {
+    for (const QKeySequence& key : action->shortcuts()) {
+      const QString text = key.toString();
+      const auto [at, fresh] = owners.emplace(text, action->objectName());
+      EXPECT_TRUE(fresh) << text.toStdString() << " serves " << at->second.toStdString() << " and "
+                         << action->objectName().toStdString();
+    }
+  }
 }
 
 TEST(MainWindow, MenusCarryTheDesktopsShortcuts) {

@@ -103,6 +103,8 @@ FormGener::FormGener(Session& session, QWidget* parent)
   choosers_.settingsFile = [this](const QString& start, bool save) { return ChooseSettingsFile(this, start, save); };
   BuildMenus();
   report_ = AddReportMenu(this, session_);
+  // Help ends the menu bar, as on every desktop.
+  AddHelpMenu(this, menuBar());
 }
 
 void FormGener::BuildMenus() {
@@ -209,7 +211,6 @@ void FormGener::BuildMenus() {
   file->removeAction(quit);
   file->addSeparator();
   file->addAction(quit);
-  AddHelpMenu(this, bar);
 }
 
 void FormGener::ApplyLayout(const ModeLayout& layout) {
