@@ -142,7 +142,24 @@ TEST(PresetFile, KeysAPresetLacksKeepTheirValuesAndAreNamedOnce) {
   EXPECT_EQ(t.ui.boxes[0].kind, BoxKind::Information);
   EXPECT_NE(t.ui.boxes[0].text.find("lacks 2 settings"), std::string::npos) << t.ui.boxes[0].text;
   EXPECT_NE(t.ui.boxes[0].text.find("Temperature, TerainProbs"), std::string::npos) << t.ui.boxes[0].text;
-  EXPECT_EQ(t->SettingOverrides.size(), 0u);  // filling in was for this load only
+  EXPECT_EQ(t->SettingOverrides.size(), 0u);  // no --set was made up
+
+  // The reload after a run reads the preset again: the tables it lacks keep
+  // their values there too, without an error box.
+  t.ui.Clear();
+  t.settings().Humidity = 1;
+  ASSERT_TRUE(LoadSettings(*t, false));
+  EXPECT_EQ(t.settings().TerainProbs, (std::array<std::int16_t, 5>{9, 8, 7, 6, 5}));
+  EXPECT_EQ(t.settings().Humidity, 1);  // a value set in the window stays
+  EXPECT_TRUE(t.ui.boxes.empty()) << t.ui.boxes[0].text;
+
+  // A preset that has the keys gives its own values: nothing kept leaks.
+  folder.WriteLines("whole.csv", GameFolder::SettingsLines());
+  ASSERT_TRUE(LoadPresetFile(*t, folder.Path("whole.csv")));
+  EXPECT_TRUE(t->PresetKeptValues.empty());
+  EXPECT_NE(t.settings().TerainProbs, (std::array<std::int16_t, 5>{9, 8, 7, 6, 5}));
+  ASSERT_TRUE(LoadSettings(*t, false));
+  EXPECT_NE(t.settings().TerainProbs, (std::array<std::int16_t, 5>{9, 8, 7, 6, 5}));
 }
 
 TEST(PresetFile, AModeTheWindowCannotShowKeepsTheModeInUse) {

@@ -119,15 +119,14 @@ bool LoadPresetFile(Session& session, const std::filesystem::path& path) {
     return false;
   }
 
-  // Keys the preset lacks keep their current values: they count as given.
+  // Keys the preset lacks keep their current values, at this load and every
+  // later one (the reload after a run reads the preset again).
   std::vector<std::string> kept;
-  const auto overridesBefore = session.SettingOverrides;
+  std::vector<std::pair<std::string, std::string>> keptValues;
   for (const SettingKey& key : SettingKeys()) {
     if (!FindSettingsKey(*text, key.name).empty()) continue;
     kept.push_back(key.name);
-    const bool given = std::any_of(overridesBefore.begin(), overridesBefore.end(),
-                                   [&](const auto& entry) { return entry.first == key.name; });
-    if (!given) session.SettingOverrides.emplace_back(key.name, FormatSettingValue(key, session.GenSettings));
+    keptValues.emplace_back(key.name, FormatSettingValue(key, session.GenSettings));
   }
   // A mode the window cannot show would leave its menu and "Run!" at odds.
   const std::int64_t mode = SettingNumber(FindSettingsKey(*text, "GeneratorMode"));
@@ -137,14 +136,16 @@ bool LoadPresetFile(Session& session, const std::filesystem::path& path) {
   const TGenSettings settingsBefore = session.GenSettings;
   const std::string textBefore = session.SettingsText;
   const std::filesystem::path fileBefore = session.SettingsFile;
+  auto keptBefore = std::move(session.PresetKeptValues);
   const auto world = std::make_unique<World>(session.world);
   session.SettingsFile = path;
+  session.PresetKeptValues = std::move(keptValues);
   const bool loaded = LoadSettings(session, true);
-  session.SettingOverrides = overridesBefore;
   if (!loaded) {
     session.GenSettings = settingsBefore;
     session.SettingsText = textBefore;
     session.SettingsFile = fileBefore;
+    session.PresetKeptValues = std::move(keptBefore);
     session.world = *world;
     ShowError(session.ui, "The settings of \"" + DisplayPath(path) + "\" were not loaded. The settings in use are kept.");
     return false;

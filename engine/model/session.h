@@ -31,6 +31,10 @@ struct Session {
   // Values that count before the settings file's own line of their key, at
   // every load (the command line's --set).
   std::vector<std::pair<std::string, std::string>> SettingOverrides;
+  // Keys the loaded preset lacks, with the values they kept when it was
+  // loaded: every later load of that preset reads them where it has no line
+  // (after a run too), so they never fall back to their defaults.
+  std::vector<std::pair<std::string, std::string>> PresetKeptValues;
   World world;
   RandomGenerator rng;
   // A seed given by the user (the command line's --seed); without one every

@@ -99,9 +99,16 @@ bool ReadSettingLine(const SettingKey& key, std::string_view line, TGenSettings&
 bool ReadSettingsText(Session& session, std::string text, bool fullLoad) {
   session.SettingsText = std::move(text);
   auto lines = FindKeyLines(session.SettingsText);
-  // A value given for a key counts before the file's own line.
+  // A value given for a key counts before the file's own line; a value the
+  // preset kept only where the file has none.
   std::vector<std::string> overrideLines;
-  overrideLines.reserve(session.SettingOverrides.size());
+  overrideLines.reserve(session.SettingOverrides.size() + session.PresetKeptValues.size());
+  for (const auto& [key, value] : session.PresetKeptValues) {
+    const SettingKey* known = FindSettingKeyInfo(key);
+    if (known == nullptr || lines.contains(known->name)) continue;
+    overrideLines.push_back((key + ";" + value).substr(0, kSettingsLineLimit));
+    lines[known->name] = overrideLines.back();
+  }
   for (const auto& [key, value] : session.SettingOverrides) {
     overrideLines.push_back((key + ";" + value).substr(0, kSettingsLineLimit));
     const SettingKey* known = FindSettingKeyInfo(key);

@@ -139,6 +139,7 @@ bool GameFolderMenu::OpenGameFolder(const std::filesystem::path& dir) {
   // A preset or --settings file, and the capitals chosen on its map, belonged
   // to the folder left behind.
   session_.SettingsFile.clear();
+  session_.PresetKeptValues.clear();
   session_.ChosenCapitals.clear();
   // What a start does in a game folder: finish a commit a killed run left
   // there; a folder whose names clash is loaded for the user to see but gets
