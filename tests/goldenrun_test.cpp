@@ -16,6 +16,7 @@
 namespace tarvex {
 namespace {
 
+using testing::CopyDemoWithBackedUpMap;
 using testing::ReadBytes;
 
 namespace fs = std::filesystem;
@@ -49,9 +50,7 @@ const Settings kAllRandom = {
 std::map<std::string, std::string> RunDigests(int mode, std::uint32_t seed, const Settings& settings) {
   TempDir dir("tarvex-golden");
   const fs::path game = dir.path() / "game";
-  fs::copy(TARVEX_DEMO_DIR, game, fs::copy_options::recursive);
-  fs::create_directories(game / "Backup");
-  fs::copy_file(game / "DB" / "Province.csv", game / "Backup" / "Province.csv");
+  CopyDemoWithBackedUpMap(game);
   RecordingUi ui;
   Session session(ui);
   session.GameDir = game;

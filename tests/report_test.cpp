@@ -22,6 +22,7 @@ namespace tarvex {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::CopyDemoWithBackedUpMap;
 using testing::ReadBytes;
 using testing::RecordingUi;
 using testing::SplitCrLf;
@@ -50,9 +51,7 @@ struct SeededRun {
       : dir("tarvex-report"), session(ui) {
     ui.previewAnswer = preview;
     game = dir.path() / "game";
-    fs::copy(TARVEX_DEMO_DIR, game, fs::copy_options::recursive);
-    fs::create_directories(game / "Backup");
-    fs::copy_file(game / "DB" / "Province.csv", game / "Backup" / "Province.csv");
+    CopyDemoWithBackedUpMap(game);
     session.GameDir = game;
     session.FixedSeed = seed;
     session.OverrideSetting("GeneratorMode", std::to_string(mode));

@@ -19,6 +19,7 @@ namespace tarvex {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::CopyDemoWithBackedUpMap;
 using testing::ReadBytes;
 using testing::RecordingUi;
 using testing::Snapshot;
@@ -31,9 +32,7 @@ constexpr PreviewAnswer kBack = PreviewAnswer::Previous;
 struct DemoGame {
   DemoGame(int mode, std::optional<std::uint32_t> seed) : dir("tarvex-roll"), session(ui) {
     game = dir.path() / "game";
-    fs::copy(TARVEX_DEMO_DIR, game, fs::copy_options::recursive);
-    fs::create_directories(game / "Backup");
-    fs::copy_file(game / "DB" / "Province.csv", game / "Backup" / "Province.csv");
+    CopyDemoWithBackedUpMap(game);
     session.GameDir = game;
     session.FixedSeed = seed;
     session.OverrideSetting("GeneratorMode", std::to_string(mode));

@@ -16,6 +16,7 @@
 namespace tarvex {
 namespace {
 
+using testing::CopyDemoWithBackedUpMap;
 using testing::ReadBytes;
 
 using testing::MakeFreshTempDir;
@@ -35,9 +36,7 @@ struct DemoRun {
           const std::vector<std::pair<std::string, std::string>>& settings = {})
       : session(std::make_unique<Session>(ui)) {
     dir = MakeFreshTempDir("tarvex-scenario-" + name);
-    fs::copy(TARVEX_DEMO_DIR, dir, fs::copy_options::recursive);
-    fs::create_directories(dir / "Backup");
-    fs::copy_file(dir / "DB" / "Province.csv", dir / "Backup" / "Province.csv");
+    CopyDemoWithBackedUpMap(dir);
     session->GameDir = dir;
     session->OverrideSetting("GeneratorMode", std::to_string(mode));
     for (const auto& [key, value] : settings) session->OverrideSetting(key, value);

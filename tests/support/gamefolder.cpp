@@ -30,6 +30,13 @@ std::vector<std::string> SplitCrLf(const std::string& text) {
   return lines;
 }
 
+void CopyDemoWithBackedUpMap(const std::filesystem::path& game) {
+  namespace fs = std::filesystem;
+  fs::copy(TARVEX_DEMO_DIR, game, fs::copy_options::recursive);
+  fs::create_directories(game / "Backup");
+  fs::copy_file(game / "DB" / "Province.csv", game / "Backup" / "Province.csv");
+}
+
 std::string ReadBytes(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream bytes;

@@ -40,6 +40,9 @@ std::string CrLf(const std::vector<std::string>& lines);
 // A text cut at its CR LFs; text after the last CR LF becomes a last line
 // marked "<no line end>", so a missing final line end shows in a comparison.
 std::vector<std::string> SplitCrLf(const std::string& text);
+// The demo game folder copied to `game` (a new or empty folder), with its
+// province table backed up, so that every generator mode can run on it.
+void CopyDemoWithBackedUpMap(const std::filesystem::path& game);
 // The bytes of a file; empty when it cannot be read.
 std::string ReadBytes(const std::filesystem::path& path);
 // 32-bit little-endian entries, as the adjacency tables store them.
