@@ -141,16 +141,7 @@ std::vector<double> ExpectedClimates(const Session& session, const RunStart& sta
 // The terrain tickets of a province as the terrain step weighs them, without
 // the bonus its neighbours' terrains give (which depends on the draws).
 std::array<int, kTerrainCount> TerrainTickets(const TGenSettings& s, const TProvince& province) {
-  std::array<std::int16_t, kTerrainCount> weights = s.TerainProbs;
-  weights[TerrainMountain] = ScaleByPercent(weights[TerrainMountain], s.AgeMountainsModif[SliderItem(s.Age)]);
-  const auto& coast = province.IsCoastal ? s.CoastalTerainModif : s.InlandTerainModif;
-  for (std::size_t t = 0; t < weights.size(); ++t) weights[t] = ScaleByPercent(weights[t], coast[t]);
-  if (province.Climate >= 0 && province.Climate < kClimateCount) {
-    const auto climate = static_cast<std::size_t>(province.Climate);
-    for (std::size_t t = 0; t < weights.size(); ++t) {
-      weights[t] = ScaleByPercent(s.TerainClimateModif[t][climate], weights[t]);
-    }
-  }
+  const auto weights = TerrainWeights(s, province);
   std::array<int, kTerrainCount> tickets{};
   for (std::size_t t = 0; t < weights.size(); ++t) tickets[t] = TicketsForWeight(weights[t]);
   return tickets;
@@ -203,35 +194,9 @@ ClimateTerrainReport ReportClimateTerrain(const Session& session, const RunStart
 
 // --- Goods ----------------------------------------------------------------------
 
-const GoodsInt16List* ContinentGoodsModif(const TGenSettings& s, int id) {
-  const struct {
-    std::int16_t min, max;
-    const GoodsInt16List& list;
-  } continents[] = {
-      {s.AmericaRangeMin, s.AmericaRangeMax, s.GoodsAmericaModif}, {s.EuropeRangeMin, s.EuropeRangeMax, s.GoodsEuropaModif},
-      {s.AsiaRangeMin, s.AsiaRangeMax, s.GoodsAsiaModif},          {s.OceaniaRangeMin, s.OceaniaRangeMax, s.GoodsOceaniaModif},
-      {s.AfricaRangeMin, s.AfricaRangeMax, s.GoodsAfricaModif},    {s.IslandsRangeMin, s.IslandsRangeMax, s.GoodsIslandsModif},
-  };
-  for (const auto& c : continents) {
-    if (c.min <= id && id <= c.max) return &c.list;
-  }
-  return nullptr;
-}
-
 // The goods tickets of a province as the goods step weighs them.
 std::array<int, kGoodsCount> GoodsTickets(const TGenSettings& s, const TProvince& p, int id) {
-  GoodsInt16List weights = s.GoodsProb;
-  auto scale = [&weights](const GoodsInt16List& percent) {
-    for (std::size_t g = 0; g < weights.size(); ++g) weights[g] = ScaleByPercent(weights[g], percent[g]);
-  };
-  if (s.IsGoodsTerrainDependency) {
-    scale(p.IsCoastal ? s.GoodsCoastalModif : s.GoodsInlandModif);
-    if (p.Climate >= 0 && p.Climate < kClimateCount) scale(s.GoodsClimateModif[static_cast<std::size_t>(p.Climate)]);
-    if (p.Terrain >= 0 && p.Terrain < kTerrainCount) scale(s.GoodsTerainModif[static_cast<std::size_t>(p.Terrain)]);
-  }
-  if (s.IsContinentSpecifs) {
-    if (const GoodsInt16List* continent = ContinentGoodsModif(s, id)) scale(*continent);
-  }
+  const GoodsInt16List weights = GoodsWeights(s, p, id);
   std::array<int, kGoodsCount> tickets{};
   for (std::size_t g = 0; g < weights.size(); ++g) tickets[g] = TicketsForWeight(weights[g]);
   return tickets;

@@ -65,27 +65,31 @@ void GenerateClimate(Session& session) {
   }
 }
 
+std::array<std::int16_t, kTerrainCount> TerrainWeights(const TGenSettings& settings, const TProvince& province) {
+  std::array<std::int16_t, kTerrainCount> weights = settings.TerainProbs;
+  weights[TerrainMountain] = ScaleByPercent(weights[TerrainMountain], settings.AgeMountainsModif[SliderItem(settings.Age)]);
+  const auto& coast = province.IsCoastal ? settings.CoastalTerainModif : settings.InlandTerainModif;
+  for (std::size_t t = 0; t < weights.size(); ++t) weights[t] = ScaleByPercent(weights[t], coast[t]);
+  if (IsClimate(province.Climate)) {
+    const auto climate = static_cast<std::size_t>(province.Climate);
+    for (std::size_t t = 0; t < weights.size(); ++t) {
+      weights[t] = ScaleByPercent(settings.TerainClimateModif[t][climate], weights[t]);
+    }
+  }
+  return weights;
+}
+
 void GenerateTerrain(Session& session) {
   const TGenSettings& settings = session.GenSettings;
   if (!settings.IsRandomTerain) return;
   World& world = session.world;
   const int provinces = LandProvinceCount(settings);
-  const std::int16_t mountainPercent = settings.AgeMountainsModif[SliderItem(settings.Age)];
   const std::int16_t neighbourBonus = settings.TerainDiversityModif[SliderItem(settings.Diversity)];
   TicketList<kTerrainCount - 1> tickets;
 
   for (int p = 1; p <= provinces; ++p) {
     TProvince& province = world.Provinces[p];
-    std::array<std::int16_t, kTerrainCount> weights = settings.TerainProbs;
-    weights[TerrainMountain] = ScaleByPercent(weights[TerrainMountain], mountainPercent);
-    const auto& coast = province.IsCoastal ? settings.CoastalTerainModif : settings.InlandTerainModif;
-    for (std::size_t t = 0; t < weights.size(); ++t) weights[t] = ScaleByPercent(weights[t], coast[t]);
-    if (IsClimate(province.Climate)) {
-      const auto climate = static_cast<std::size_t>(province.Climate);
-      for (std::size_t t = 0; t < weights.size(); ++t) {
-        weights[t] = ScaleByPercent(settings.TerainClimateModif[t][climate], weights[t]);
-      }
-    }
+    std::array<std::int16_t, kTerrainCount> weights = TerrainWeights(settings, province);
     for (const std::int16_t q : province.Adjacent) {
       if (q == 0) break;
       if (q < 1 || q > provinces) continue;

@@ -20,6 +20,9 @@ inline std::size_t SliderItem(int value) { return static_cast<std::size_t>(Clamp
 // Climate and terrain.
 void GenerateClimate(Session& session);
 void GenerateTerrain(Session& session);
+// A province's terrain weights before its neighbours' terrains add their
+// bonus (which depends on the draws): what the run's report compares with.
+std::array<std::int16_t, kTerrainCount> TerrainWeights(const TGenSettings& settings, const TProvince& province);
 
 // Colonisation difficulty, trade negotiation and the native values.
 void GenerateProvinceValues(Session& session);
@@ -28,6 +31,8 @@ void GenerateManpowerAndIncome(Session& session);
 
 // Trade goods and gold mines.
 void GenerateGoods(Session& session);
+// The goods weights of province `id`, as the goods step draws by them.
+GoodsInt16List GoodsWeights(const TGenSettings& settings, const TProvince& province, int id);
 
 // Every province and sea-zone id followed by a blank, then the special ids,
 // when the world is explored; empty otherwise.

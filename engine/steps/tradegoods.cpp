@@ -31,6 +31,23 @@ void ScaleWeights(GoodsInt16List& weights, const GoodsInt16List& percent) {
 
 }  // namespace
 
+GoodsInt16List GoodsWeights(const TGenSettings& s, const TProvince& p, int id) {
+  GoodsInt16List weights = s.GoodsProb;
+  if (s.IsGoodsTerrainDependency) {
+    ScaleWeights(weights, p.IsCoastal ? s.GoodsCoastalModif : s.GoodsInlandModif);
+    if (p.Climate >= 0 && p.Climate < kClimateCount) {
+      ScaleWeights(weights, s.GoodsClimateModif[static_cast<std::size_t>(p.Climate)]);
+    }
+    if (p.Terrain >= 0 && p.Terrain < kTerrainCount) {
+      ScaleWeights(weights, s.GoodsTerainModif[static_cast<std::size_t>(p.Terrain)]);
+    }
+  }
+  if (s.IsContinentSpecifs) {
+    if (const GoodsInt16List* continent = ContinentGoodsModif(s, id)) ScaleWeights(weights, *continent);
+  }
+  return weights;
+}
+
 void GenerateGoods(Session& session) {
   const TGenSettings& s = session.GenSettings;
   if (!s.IsRandomGoods) return;
@@ -41,19 +58,7 @@ void GenerateGoods(Session& session) {
 
   for (int id = 1; id <= provinces; ++id) {
     TProvince& p = world.Provinces[id];
-    GoodsInt16List weights = s.GoodsProb;
-    if (s.IsGoodsTerrainDependency) {
-      ScaleWeights(weights, p.IsCoastal ? s.GoodsCoastalModif : s.GoodsInlandModif);
-      if (p.Climate >= 0 && p.Climate < kClimateCount) {
-        ScaleWeights(weights, s.GoodsClimateModif[static_cast<std::size_t>(p.Climate)]);
-      }
-      if (p.Terrain >= 0 && p.Terrain < kTerrainCount) {
-        ScaleWeights(weights, s.GoodsTerainModif[static_cast<std::size_t>(p.Terrain)]);
-      }
-    }
-    if (s.IsContinentSpecifs) {
-      if (const GoodsInt16List* continent = ContinentGoodsModif(s, id)) ScaleWeights(weights, *continent);
-    }
+    const GoodsInt16List weights = GoodsWeights(s, p, id);
     tickets.Clear();
     for (int g = 1; g <= kGoodsCount; ++g) tickets.Add(g, TicketsForWeight(weights[static_cast<std::size_t>(g - 1)]));
     // Without any ticket the province keeps the goods it has.
